@@ -1,0 +1,11 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest)
+
+# The libraries that only the engine sees.
+pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image glesv2 freetype2 openal bullet pugixml libcurl libcrypto)
