@@ -7,8 +7,10 @@
 #include <ctime>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Outside.h"
+#include "engine/platform/WebClient.h"
 
 namespace {
 
@@ -49,16 +51,25 @@ Reachability NetworkReachability() {
     return connected ? Reachability::LocalNetwork : Reachability::None;
 }
 
+// SDL starts the opener directly, with no shell in between.
+void OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) ReportError(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
+}
+
 }  // namespace
 
 Outside DesktopOutside(const std::string& appName) {
     Outside outside;
     outside.assetFolder = TakeFolder(SDL_GetBasePath()) + "/assets";
     outside.dataFolder = TakeFolder(SDL_GetPrefPath("", appName.c_str()));
-    if (outside.dataFolder.empty()) fmt::print(stderr, "No data folder, so nothing is saved: {}\n", SDL_GetError());
+    if (outside.dataFolder.empty())
+        ReportNotice(fmt::format("No data folder, so nothing is saved: {}", SDL_GetError()));
+    if (!outside.dataFolder.empty()) outside.cacheFolder = outside.dataFolder + "/cache";
     outside.wallClock = LocalNow;
     outside.seeds = SeedsFrom(std::random_device()());
     outside.language = UserLanguage();
     outside.reachability = NetworkReachability();
+    outside.web = std::make_shared<WebClient>();
+    outside.openAddress = OpenInBrowser;
     return outside;
 }

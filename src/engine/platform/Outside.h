@@ -29,8 +29,10 @@ struct RemoteSettings {
 struct Outside {
     Outside();
 
+    std::string packageId = "org.example.game";  // the name by which a store knows the app
     std::string assetFolder;
     std::string dataFolder;                // empty: nothing is saved
+    std::string cacheFolder;               // for what can be fetched again; it may not exist yet
     std::function<DateTime()> wallClock;   // local time
     std::function<std::uint32_t()> seeds;  // a fresh seed at each call
     std::string language = "english";      // one lower-case word: "chinesesimplified", "french"

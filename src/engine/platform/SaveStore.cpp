@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Digest.h"
 #include "engine/platform/Files.h"
 
@@ -71,7 +72,7 @@ SaveStore::SaveStore(std::string folder) : _folder(std::move(folder)) {
     try {
         SetDamagedFilesAside();
     } catch (const std::system_error& error) {
-        fmt::print(stderr, "The damaged save file stays where it is for now: {}\n", error.what());
+        ReportNotice(fmt::format("The damaged save file stays where it is for now: {}", error.what()));
     }
 }
 
@@ -127,7 +128,7 @@ bool SaveStore::Flush() {
         Write();
         _changed = false;
     } catch (const std::system_error& error) {
-        if (!_failing) fmt::print(stderr, "Cannot save, will keep trying: {}\n", error.what());
+        if (!_failing) ReportNotice(fmt::format("Cannot save, will keep trying: {}", error.what()));
     }
     _failing = _changed;
     _commitsToSkip = _failing ? kCommitsBetweenRetries : 0;
@@ -138,7 +139,8 @@ bool SaveStore::Load(const std::string& path) {
     if (std::error_code ignored; !fs::exists(path, ignored)) return false;
     auto values = Decode(ReadFile(path).value_or(""));
     if (!values) {
-        fmt::print(stderr, "The save file {} is damaged; setting it aside and using the last good one, if any\n", path);
+        ReportNotice(
+            fmt::format("The save file {} is damaged; setting it aside and using the last good one, if any", path));
         _damagedFiles.push_back(path);
         return false;
     }
