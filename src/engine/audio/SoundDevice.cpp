@@ -1,0 +1,118 @@
+#include "engine/audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+
+#include "engine/audio/Wave.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// The mixer's space is right-handed.
+Vec3 ToMixer(Vec3 v) {
+    return {v.x, v.y, -v.z};
+}
+
+}  // namespace
+
+struct SoundDevice::Handles {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    Handles(ALCdevice* opened, const ALCint* attributes) : device(opened) {
+        if (device) context = alcCreateContext(device, attributes);
+        if (context) alcMakeContextCurrent(context);
+    }
+    ~Handles() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+};
+
+std::shared_ptr<SoundDevice> SoundDevice::Open() {
+    auto handles = std::make_unique<Handles>(alcOpenDevice(nullptr), nullptr);
+    if (handles->context) return std::shared_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
+    ReportNotice("There is no sound device, so the game is silent.");
+    return nullptr;
+}
+
+std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback() {
+    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  ALC_STEREO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kLoopbackRate,
+                                  0};
+    auto handles = std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+    if (!handles->context) throw std::runtime_error("the loopback sound device does not open");
+    return std::shared_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
+}
+
+SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
+
+SoundDevice::~SoundDevice() = default;
+
+void SoundDevice::SetPaused(bool paused) {
+    _paused = paused;
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_handles->device);
+}
+
+void SoundDevice::SetVolume(float volume) {
+    alListenerf(AL_GAIN, volume);
+}
+
+void SoundDevice::PlaceListener(Vec3 position, Quat rotation) {
+    const Vec3 place = ToMixer(position);
+    const Vec3 axes[] = {ToMixer(rotation * kForward), ToMixer(rotation * kUp)};
+    alListenerfv(AL_POSITION, &place.x);
+    alListenerfv(AL_ORIENTATION, &axes[0].x);
+}
+
+std::vector<Vec2> SoundDevice::Mix(float seconds) {
+    const int count = RoundToInt(seconds * kLoopbackRate);
+    std::vector<Vec2> frames(count, Vec2(0));
+    if (!_paused) alcRenderSamplesSOFT(_handles->device, frames.data(), count);
+    return frames;
+}
+
+SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, const Wave& wave) : _device(std::move(device)) {
+    alGenBuffers(1, &_name);
+    alBufferData(_name, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+                 static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
+}
+
+SoundDevice::Buffer::~Buffer() {
+    alDeleteBuffers(1, &_name);
+}
+
+SoundDevice::Voice::Voice(std::shared_ptr<const Buffer> buffer, const Settings& settings) : _buffer(std::move(buffer)) {
+    alGenSources(1, &_name);
+    if (!_name) return;
+    alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));
+    // Stereo goes to the two speakers as it is, not as two sounds in the room.
+    alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    Apply(settings);
+    alSourcePlay(_name);
+}
+
+SoundDevice::Voice::~Voice() {
+    if (_name) alDeleteSources(1, &_name);
+}
+
+void SoundDevice::Voice::Apply(const Settings& settings) {
+    if (!_name) return;
+    const Vec3 place = ToMixer(settings.position.value_or(kZero));
+    alSourcef(_name, AL_GAIN, settings.gain);
+    alSourcei(_name, AL_LOOPING, settings.loop);
+    alSourcei(_name, AL_SOURCE_RELATIVE, !settings.position);
+    alSourcefv(_name, AL_POSITION, &place.x);
+    alSourcef(_name, AL_REFERENCE_DISTANCE, settings.minDistance);
+}
