@@ -53,6 +53,7 @@ protected:
     virtual void OnReparent() {}
 
 private:
+    friend class Engine;
     friend class Node;
     friend class Scene;
 

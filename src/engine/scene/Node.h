@@ -170,8 +170,10 @@ private:
     // A new node is outside the scene, and so inactive, until it is given a place there.
     explicit Node(std::string name);
 
+    // No parent makes it a root.
     void Link(Node* parent);
     void Unlink();
+    std::vector<Node*>& Siblings() const;
     // Works out anew what is active from here down, then runs the hooks that this calls for.
     void RefreshActive();
     void CollectActiveChanges(std::vector<Ref<Component>>& changed);
@@ -193,5 +195,6 @@ private:
     Layer _layer = Layer::Default;
     bool _activeSelf = true;
     bool _active = false;
+    bool _isRoot = false;
     bool _keptAcrossScenes = false;
 };

@@ -60,6 +60,7 @@ private:
     Node& Adopt(std::unique_ptr<Node> node, Node* parent);
     void Join(Component& component);
     void Leave(Component& component);
+    void DropHook(Component& component, Component::FrameHook hook);
     void DestroyNow(const std::vector<Ref<Node>>& nodes);
 
     std::unique_ptr<Node> _top;  // the parent of the roots, which they do not know of

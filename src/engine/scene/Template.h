@@ -25,9 +25,9 @@ public:
 
 private:
     static std::shared_ptr<Template> Compile(const Element& root, const std::string& path);
-    static void BuildNode(const NodePlan& plan, Node& node, Node& scope, struct PendingValues& pending);
+    static void CompileInto(NodePlan& plan, const Element& element, int depth);
+    static void CreateParts(const NodePlan& plan, Node& node);
 
-    std::string _name;
     std::shared_ptr<const NodePlan> _root;
 };
 

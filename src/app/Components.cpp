@@ -1,0 +1,6 @@
+#include "app/Components.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterGameComponents() {
+}

@@ -1,0 +1,7 @@
+#include "engine/Components.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterEngineComponents() {
+    Registry::Add<Node>();
+}

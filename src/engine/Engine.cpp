@@ -1,0 +1,93 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/Components.h"
+#include "engine/core/Time.h"
+#include "engine/platform/HostChannel.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+Engine* sEngine = nullptr;
+
+}  // namespace
+
+// Made before the scene and destroyed after it, so components can count on them.
+struct Engine::Systems {};
+
+Engine& Engine::Get() {
+    if (!sEngine) throw std::logic_error("no engine is running");
+    return *sEngine;
+}
+
+Engine::Engine(Outside outside)
+    : _outside(std::move(outside)),
+      _random(_outside.seeds()),
+      _store(std::make_unique<SaveStore>(_outside.dataFolder)) {
+    if (sEngine) throw std::logic_error("an engine is already running");
+    sEngine = this;
+    Time::Reset();
+    Resources::SetFolder(_outside.assetFolder);
+    RegisterEngineComponents();
+    _systems = std::make_unique<Systems>();
+    _scene = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+    _shuttingDown = true;
+    _scene->Clear();
+    _store->Flush();
+    _scene.reset();
+    _systems.reset();
+    Resources::SetFolder({});
+    sEngine = nullptr;
+}
+
+void Engine::Start(std::string sceneName) {
+    _scene->Load(std::move(sceneName));
+    _scene->RunPendingLoad();
+}
+
+void Engine::Frame(float realDelta) {
+    if (_inBackground) return;
+
+    Time::Advance(realDelta);
+    DeliverHostMessages();
+    _scene->RunStarts();
+
+    while (Time::TakeFixedStep()) {
+        _scene->RunHook(Component::kFixedStep);
+    }
+
+    _input.TakeQueued();
+
+    _scene->RunHook(Component::kUpdate);
+    _scene->scheduler().Step();
+
+    _scene->RunHook(Component::kLateUpdate);
+
+    _scene->RunStarts();
+    _scene->RunDestruction();
+    _scene->RunPendingLoad();
+    _store->Commit();
+}
+
+void Engine::SetBackground(bool inBackground) {
+    if (_inBackground == inBackground) return;
+    _inBackground = inBackground;
+    _scene->TellBackground(inBackground);
+    // An app in the background may be ended without another word.
+    if (inBackground) _store->Flush();
+}
+
+void Engine::DeliverHostMessages() {
+    for (const HostMessage& message : _outside.host->TakeMessages()) {
+        const Ref<Node> receiver = _scene->Find(message.objectName);
+        if (!receiver || !receiver->Send(message.method, message.text)) {
+            ReportError(fmt::format("\"{}\" has no receiver for the host's \"{}\"", message.objectName, message.method));
+        }
+    }
+}
