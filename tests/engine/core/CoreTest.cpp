@@ -40,7 +40,7 @@ TEST(Ref, TestsFalseAndThrowsOnceItsTargetIsGoneThoughAnotherTakesItsSlot) {
     first.reset();
     const Counter second;
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->Up(), std::runtime_error);
+    EXPECT_THROW(*ref, std::runtime_error);
 }
 
 TEST(Callback, IsEqualForTheSameMethodAndTargetAndEndsWithItsOwner) {

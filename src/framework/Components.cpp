@@ -1,0 +1,6 @@
+#include "framework/Components.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterFrameworkComponents() {
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the framework's components to the registry.
+void RegisterFrameworkComponents();
