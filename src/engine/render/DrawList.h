@@ -69,7 +69,8 @@ public:
         float alpha = 1;
     };
 
-    explicit DrawList(const Viewpoint& viewpoint = {}) : _viewpoint(viewpoint) {}
+    DrawList() = default;
+    explicit DrawList(const Viewpoint& viewpoint) : _viewpoint(viewpoint) {}
 
     const Viewpoint& viewpoint() const { return _viewpoint; }
 
