@@ -75,6 +75,7 @@ private:
     const AnimationState* _current = nullptr;
     double _time = 0;         // in this lap of the current state
     double _timeInState = 0;  // over all laps
+    float _fadeTime = 0;
     std::size_t _nextEvent = 0;
     bool _playedOut = false;
 };

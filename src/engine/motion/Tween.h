@@ -66,14 +66,14 @@ public:
     static Tween Tint(T& target, Color to, float duration) {
         return To(target, &T::color, &T::SetColor, to, duration);
     }
-    // Of anything with alpha() and SetAlpha(), or else with a colour, of which only the alpha is written.
+    // Of anything with opacity() and SetOpacity(), or else with a `color` field.
     template <class T>
     static Tween Fade(T& target, float to, float duration) {
-        if constexpr (requires { target.SetAlpha(target.alpha()); }) {
-            return To(target, &T::alpha, &T::SetAlpha, to, duration);
+        if constexpr (requires { target.opacity(); }) {
+            return To(target, &T::opacity, &T::SetOpacity, to, duration);
         } else {
-            const auto get = [](T& faded) { return faded.color().a; };
-            const auto set = [](T& faded, float alpha) { faded.SetColor(faded.color().WithAlpha(alpha)); };
+            const auto get = [](T& faded) { return faded.color.a; };
+            const auto set = [](T& faded, float opacity) { faded.color.a = opacity; };
             return To(target, get, set, to, duration);
         }
     }
