@@ -4,6 +4,9 @@
 
 #include "engine/Components.h"
 #include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/CameraDirector.h"
+#include "engine/motion/Tween.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Resources.h"
@@ -39,6 +42,7 @@ Engine::Engine(Outside outside)
 Engine::~Engine() {
     _shuttingDown = true;
     _scene->Clear();
+    Tween::Clear();
     _store->Flush();
     _scene.reset();
     _systems.reset();
@@ -66,12 +70,16 @@ void Engine::Frame(float realDelta) {
 
     _scene->RunHook(Component::kUpdate);
     _scene->scheduler().Step();
+    Tween::StepAll();
 
+    Animator::StepAll();
     _scene->RunHook(Component::kLateUpdate);
+    CameraDirector::StepAll();
 
     _scene->RunStarts();
     _scene->RunDestruction();
     _scene->RunPendingLoad();
+    Animator::PoseNewcomers();
     _store->Commit();
 }
 
@@ -87,7 +95,8 @@ void Engine::DeliverHostMessages() {
     for (const HostMessage& message : _outside.host->TakeMessages()) {
         const Ref<Node> receiver = _scene->Find(message.objectName);
         if (!receiver || !receiver->Send(message.method, message.text)) {
-            ReportError(fmt::format("\"{}\" has no receiver for the host's \"{}\"", message.objectName, message.method));
+            ReportError(
+                fmt::format("\"{}\" has no receiver for the host's \"{}\"", message.objectName, message.method));
         }
     }
 }
