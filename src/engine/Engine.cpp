@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Components.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CameraDirector.h"
@@ -34,6 +35,7 @@ Engine::Engine(Outside outside)
     sEngine = this;
     Time::Reset();
     Resources::SetFolder(_outside.assetFolder);
+    Audio::SetDevice(_outside.sound);
     RegisterEngineComponents();
     _systems = std::make_unique<Systems>();
     _scene = std::make_unique<Scene>();
@@ -46,6 +48,7 @@ Engine::~Engine() {
     _store->Flush();
     _scene.reset();
     _systems.reset();
+    Audio::SetDevice(nullptr);
     Resources::SetFolder({});
     sEngine = nullptr;
 }
@@ -86,6 +89,7 @@ void Engine::Frame(float realDelta) {
 void Engine::SetBackground(bool inBackground) {
     if (_inBackground == inBackground) return;
     _inBackground = inBackground;
+    Audio::SetInBackground(inBackground);
     _scene->TellBackground(inBackground);
     // An app in the background may be ended without another word.
     if (inBackground) _store->Flush();

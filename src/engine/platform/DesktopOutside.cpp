@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/WebClient.h"
@@ -71,5 +72,6 @@ Outside DesktopOutside(const std::string& appName) {
     outside.reachability = NetworkReachability();
     outside.web = std::make_shared<WebClient>();
     outside.openAddress = OpenInBrowser;
+    outside.sound = SoundDevice::Open();
     return outside;
 }

@@ -11,6 +11,7 @@
 class AnalyticsSink;
 class HostChannel;
 class Social;
+class SoundDevice;
 class WebClient;
 
 enum class Platform { Android, Desktop };
@@ -42,6 +43,7 @@ struct Outside {
     std::shared_ptr<HostChannel> host;  // these three are never null
     std::shared_ptr<AnalyticsSink> analytics;
     std::shared_ptr<Social> social;
+    std::shared_ptr<SoundDevice> sound;  // null: silent
     std::shared_ptr<WebClient> web;                       // null: no network
     std::function<void(const std::string&)> openAddress;  // hands an address to the browser or the store
 };
@@ -49,6 +51,6 @@ struct Outside {
 // A source of seeds that all follow from `seed`.
 std::function<std::uint32_t()> SeedsFrom(std::uint32_t seed);
 
-// This computer: the assets beside the executable, the user's data folder, and the real clock, language and network.
-// The host is left for the caller to set.
+// This computer: the assets beside the executable, the user's data folder, and the real clock, language, network and
+// sound device. The host is left for the caller to set.
 Outside DesktopOutside(const std::string& appName);
