@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
 
 // Something flat that fills its node's rectangle.

@@ -16,6 +16,6 @@ public:
 private:
     void Arrange() override;
 
-    int ColumnsFor(int childCount) const;
+    int ColumnCount() const;
     Vec2 BlockSize(int childCount) const;
 };

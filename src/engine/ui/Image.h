@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 class Sprite;
@@ -24,12 +25,12 @@ public:
     float fill() const { return _fill; }
     void SetFill(float fill) { _fill = Clamp01(fill); }
 
-    void Draw(DrawList& list) const override;
+    void Draw(DrawList& list) override;
 
 private:
     Rect PictureRect() const;
     void DrawSliced(DrawList& list, Rect rect) const;
-    void DrawPart(DrawList& list, const Rect& rect) const;
+    void DrawStretched(DrawList& list, const Rect& rect) const;
 
     std::shared_ptr<const Sprite> _sprite;
     Vec4 _slice{0};  // the rim that does not stretch: left, bottom, right, top, in the sprite's units
@@ -37,5 +38,5 @@ private:
     float _fill = 1;
     FillFrom _fillFrom = FillFrom::Left;
     bool _keepAspect = false;
-    bool _additive = false;
+    Blend _blend = Blend::Alpha;
 };

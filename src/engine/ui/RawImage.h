@@ -12,7 +12,7 @@ public:
     const std::shared_ptr<Texture>& texture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
 
-    void Draw(DrawList& list) const override;
+    void Draw(DrawList& list) override;
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -25,11 +25,11 @@ public:
     const TextBlock& block() const;
 
     float PreferredSize(Axis axis) const override;
-    void Draw(DrawList& list) const override;
+    void Draw(DrawList& list) override;
 
 private:
-    void OnEnable() override { Invalidate(); }
-    void OnDisable() override { Invalidate(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Invalidate();
     // What the outline leaves of the rectangle.

@@ -10,7 +10,7 @@
 class Typeface;
 
 // The game's type: a Latin face with a Chinese one behind it. A file that is missing or broken is an engine error,
-// and its characters are left out.
+// and the game goes on without it.
 class Fonts {
 public:
     static std::shared_ptr<Fonts> Load(const std::string& folder);
@@ -24,6 +24,8 @@ public:
     const Glyph& GlyphFor(char32_t character);
 
 private:
+    const Typeface* FaceWith(char32_t character) const;
+
     std::vector<std::unique_ptr<Typeface>> _faces;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unique_ptr<GlyphAtlas> _atlas;

@@ -34,7 +34,7 @@ public:
 
     float fontSize() const { return _fontSize; }
     int lineCount() const { return _lineCount; }
-    Vec2 size() const { return _size; }
+    Vec2 size() const { return _extent * _fontSize; }
 
     // Aligned in `rect`, in the x-y plane of `matrix`. Tagged runs keep their own colour and take `color`'s alpha.
     void Draw(DrawList& list, const Mat4& matrix, const Rect& rect, Color color, const TextEffects& effects) const;
@@ -57,5 +57,5 @@ private:
     std::vector<Character> _characters;
     float _fontSize;
     int _lineCount = 0;
-    Vec2 _size{0};
+    Vec2 _extent{0};  // in ems
 };
