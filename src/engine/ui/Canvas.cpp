@@ -62,16 +62,25 @@ void CollectCanvases(const std::vector<Node*>& nodes, std::vector<const Canvas*>
     }
 }
 
+std::vector<const Canvas*> CanvasesBottomFirst() {
+    std::vector<const Canvas*> canvases;
+    CollectCanvases(Scene::Get().roots(), canvases);
+    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    return canvases;
+}
+
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("order", &Canvas::order);
 }
 
+void Canvas::DrawAll(DrawList& list) {
+    for (const Canvas* canvas : CanvasesBottomFirst()) DrawTree(canvas->node(), list);
+}
+
 Ref<Graphic> Canvas::GraphicAt(Vec2 point) {
-    std::vector<const Canvas*> canvases;
-    CollectCanvases(Scene::Get().roots(), canvases);
-    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    const std::vector<const Canvas*> canvases = CanvasesBottomFirst();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (Graphic* found = TopmostAt((*canvas)->node(), point)) return found;
     }
@@ -87,10 +96,6 @@ Rect Canvas::BoundsOf(const Node& node) {
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }
     return bounds;
-}
-
-void Canvas::DrawOverlay(DrawList& list) {
-    DrawTree(node(), list);
 }
 
 void Canvas::OnWake() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -41,6 +42,18 @@ Ref<Node> NodeAt(Vec2 point) {
 
 Ref<Node> EventRouter::PressTargetAt(Vec2 point) {
     return NearestWith<PressHandler>(NodeAt(point));
+}
+
+void EventRouter::Route(const Input& input) {
+    for (const auto& [kind, point] : input.pointer()) {
+        switch (kind) {
+            case PointerInput::Kind::Down: Press(point); break;
+            case PointerInput::Kind::Move: Move(point); break;
+            case PointerInput::Kind::Up: Release(point); break;
+        }
+    }
+    Deliver(_event.selected, &SelectionHandler::OnUpdateSelected, _event);
+    if (input.backKeyPressed()) Deliver(_event.selected, &SelectionHandler::OnCancel, _event);
 }
 
 void EventRouter::Press(Vec2 point) {
@@ -103,14 +116,6 @@ void EventRouter::Navigate(Vec2 direction) {
 
 void EventRouter::Submit() {
     Deliver(_event.selected, &SelectionHandler::OnSubmit, _event);
-}
-
-void EventRouter::Cancel() {
-    Deliver(_event.selected, &SelectionHandler::OnCancel, _event);
-}
-
-void EventRouter::UpdateSelected() {
-    Deliver(_event.selected, &SelectionHandler::OnUpdateSelected, _event);
 }
 
 void EventRouter::MoveTo(Vec2 point) {

@@ -4,6 +4,8 @@
 
 #include "engine/ui/UiHandlers.h"
 
+class Input;
+
 // Turns what the pointer and the keys do into the events of UiHandlers.h. Points are canvas units.
 class EventRouter {
 public:
@@ -13,21 +15,21 @@ public:
     // The node that would take a press at this point, if any.
     static Ref<Node> PressTargetAt(Vec2 point);
 
-    void Press(Vec2 point);
-    void Move(Vec2 point);
-    void Release(Vec2 point);
-    void Scroll(Vec2 point, Vec2 distance);
+    // The frame's event step. The back key cancels.
+    void Route(const Input& input);
     // The node that took the latest press, if any did.
     Ref<Node> lastPressed() const { return _lastPressed; }
 
     void Select(Ref<Node> node);
+    // For devices with a wheel or with more keys than a phone has.
+    void Scroll(Vec2 point, Vec2 distance);
     void Navigate(Vec2 direction);
     void Submit();
-    void Cancel();
-    // Once a frame.
-    void UpdateSelected();
 
 private:
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release(Vec2 point);
     void MoveTo(Vec2 point);
     void Hover(Ref<Node> node);
     void BeginDrag();

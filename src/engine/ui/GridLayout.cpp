@@ -16,7 +16,7 @@ void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
     type.Field("columns", &GridLayout::columns);
 }
 
-float GridLayout::PreferredSize(Axis axis) const {
+float GridLayout::PreferredSize(LayoutAxis axis) const {
     return (BlockSize(static_cast<int>(ActiveChildren().size())) + TotalPadding())[axis];
 }
 

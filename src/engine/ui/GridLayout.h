@@ -11,7 +11,7 @@ public:
     Vec2 spacing{0};
     int columns = 0;  // 0: as many as fit
 
-    float PreferredSize(Axis axis) const override;
+    float PreferredSize(LayoutAxis axis) const override;
 
 private:
     void Arrange() override;

@@ -13,13 +13,13 @@ bool IsRound(FillFrom from) {
     return from == FillFrom::Clockwise || from == FillFrom::Anticlockwise;
 }
 
-Axis AxisOf(FillFrom from) {
+LayoutAxis AxisOf(FillFrom from) {
     return from == FillFrom::Left || from == FillFrom::Right ? kHorizontal : kVertical;
 }
 
 // The share `fill` of the rectangle, from one side.
 Rect StraightPart(Rect rect, FillFrom from, float fill) {
-    const Axis axis = AxisOf(from);
+    const LayoutAxis axis = AxisOf(from);
     const float length = rect.size()[axis] * fill;
     if (from == FillFrom::Left || from == FillFrom::Bottom) {
         rect.max[axis] = rect.min[axis] + length;
@@ -88,7 +88,7 @@ void Image::DrawSliced(DrawList& list, Rect rect) const {
     // The rim shrinks alike on both axes, which keeps round corners round.
     const Vec2 rims(_slice.x + _slice.z, _slice.y + _slice.w);
     const auto scaleFor = [&](float scale) {
-        for (const Axis axis : {kHorizontal, kVertical}) {
+        for (const LayoutAxis axis : {kHorizontal, kVertical}) {
             if (rims[axis] > 0) scale = std::min(scale, rect.size()[axis] / rims[axis]);
         }
         return scale;
@@ -98,7 +98,7 @@ void Image::DrawSliced(DrawList& list, Rect rect) const {
     const float scale = scaleFor(fullScale);
     if (scale < fullScale) {
         // A bar shorter than its two ends dwindles to a dot, and not to a sliver.
-        const Axis across = AxisOf(_fillFrom) == kHorizontal ? kVertical : kHorizontal;
+        const LayoutAxis across = AxisOf(_fillFrom) == kHorizontal ? kVertical : kHorizontal;
         const float inset = rims[across] * (fullScale - scale) / 2;
         rect.min[across] += inset;
         rect.max[across] -= inset;

@@ -38,7 +38,7 @@ void Layout::Invalidate(const Node& node) {
     }
 }
 
-float Layout::PreferredSizeOf(const Node& node, Axis axis) {
+float Layout::PreferredSizeOf(const Node& node, LayoutAxis axis) {
     std::optional<float> size;
     for (const auto& component : node.components()) {
         const auto* measurable = dynamic_cast<const Measurable*>(component.get());

@@ -18,7 +18,7 @@ public:
 
 protected:
     // What the node's components ask for; without any that do, its present size.
-    static float PreferredSizeOf(const Node& node, Axis axis);
+    static float PreferredSizeOf(const Node& node, LayoutAxis axis);
     std::vector<Node*> ActiveChildren() const;
 
 private:

@@ -10,7 +10,7 @@ void LinearLayout::Describe(TypeBuilder<LinearLayout>& type) {
     type.Choice("childHeight", &LinearLayout::childHeight, sizings);
 }
 
-float LinearLayout::PreferredSize(Axis axis) const {
+float LinearLayout::PreferredSize(LayoutAxis axis) const {
     const std::vector<Node*> children = ActiveChildren();
     float total = axis == _along ? Gaps(children.size()) : 0;
     for (const Node* child : children) {
@@ -30,7 +30,7 @@ void LinearLayout::Arrange() {
     float length = Gaps(children.size());
     for (Node* child : children) {
         // The width first, since the height of a text depends on it.
-        for (const Axis axis : {kHorizontal, kVertical}) {
+        for (const LayoutAxis axis : {kHorizontal, kVertical}) {
             if (SizingOf(axis) == Sizing::Keep) continue;
             Vec2 size = child->size();
             size[axis] = SizingOf(axis) == Sizing::Fill ? std::max(share[axis], 0.0f) : PreferredSizeOf(*child, axis);

@@ -15,18 +15,18 @@ public:
     Sizing childWidth = Sizing::Keep;
     Sizing childHeight = Sizing::Keep;
 
-    float PreferredSize(Axis axis) const override;
+    float PreferredSize(LayoutAxis axis) const override;
 
 protected:
-    explicit LinearLayout(Axis along) : _along(along) {}
+    explicit LinearLayout(LayoutAxis along) : _along(along) {}
 
 private:
     void Arrange() override;
 
-    Sizing SizingOf(Axis axis) const { return axis == kHorizontal ? childWidth : childHeight; }
+    Sizing SizingOf(LayoutAxis axis) const { return axis == kHorizontal ? childWidth : childHeight; }
     float Gaps(std::size_t childCount) const;
 
-    Axis _along;
+    LayoutAxis _along;
 };
 
 // From left to right.

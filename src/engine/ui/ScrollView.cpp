@@ -80,7 +80,7 @@ void ScrollView::OnLateUpdate() {
 
     position += _velocity * Time::realDelta();
     const Vec2 allowed = WithinEnds(position);
-    for (const Axis axis : {kHorizontal, kVertical}) {
+    for (const LayoutAxis axis : {kHorizontal, kVertical}) {
         const float beyond = position[axis] - allowed[axis];
         _velocity[axis] *= Decay(beyond == 0 ? kGlideFriction : 2 * kSpringRate);
         if (std::abs(_velocity[axis]) < kRestSpeed) _velocity[axis] = 0;

@@ -49,7 +49,7 @@ const TextBlock& Text::block() const {
     return *_block;
 }
 
-float Text::PreferredSize(Axis axis) const {
+float Text::PreferredSize(LayoutAxis axis) const {
     TextFormat format = _format;
     format.shrink = false;
     if (axis == kVertical) return TextBlock(_text, format, {Room().x, 0}).size().y;

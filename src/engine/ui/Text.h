@@ -24,7 +24,7 @@ public:
     // The text as it is set in the present rectangle, with the size that it has been shrunk to.
     const TextBlock& block() const;
 
-    float PreferredSize(Axis axis) const override;
+    float PreferredSize(LayoutAxis axis) const override;
     void Draw(DrawList& list) override;
 
 private:

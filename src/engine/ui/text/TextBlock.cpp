@@ -73,7 +73,7 @@ TextBlock::TextBlock(std::string_view markup, const TextFormat& format, Vec2 roo
         const bool wordsAreWhole = Break(wraps ? room.x / _fontSize : std::numeric_limits<float>::max());
         if (!format.shrink) return;
         float fit = 1;
-        for (const Axis axis : {kHorizontal, kVertical}) {
+        for (const LayoutAxis axis : {kHorizontal, kVertical}) {
             if (room[axis] > 0 && size()[axis] > room[axis] + kFitTolerance * _fontSize) {
                 fit = std::min(fit, room[axis] / size()[axis]);
             }
