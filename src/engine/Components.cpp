@@ -8,9 +8,24 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeFitter.h"
+#include "engine/ui/WorldText.h"
 
 void RegisterEngineComponents() {
     Registry::Add<Node>();
     Registry::Add<Animator, Spline, SplineFollower, VirtualCamera, CameraDirector, CameraNoise, TargetGroup>();
     Registry::Add<AudioListener, AudioSource>();
+    Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, Text, WorldText>();
+    Registry::Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
+    Registry::Add<Button, EventTrigger, ScrollView>();
 }

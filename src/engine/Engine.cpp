@@ -12,6 +12,8 @@
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventRouter.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ Engine* sEngine = nullptr;
 }  // namespace
 
 // Made before the scene and destroyed after it, so components can count on them.
-struct Engine::Systems {};
+struct Engine::Systems {
+    EventRouter events;
+};
 
 Engine& Engine::Get() {
     if (!sEngine) throw std::logic_error("no engine is running");
@@ -70,6 +74,7 @@ void Engine::Frame(float realDelta) {
     }
 
     _input.TakeQueued();
+    events().Route(_input);
 
     _scene->RunHook(Component::kUpdate);
     _scene->scheduler().Step();
@@ -83,6 +88,7 @@ void Engine::Frame(float realDelta) {
     _scene->RunDestruction();
     _scene->RunPendingLoad();
     Animator::PoseNewcomers();
+    Layout::SettleAll();
     _store->Commit();
 }
 
@@ -93,6 +99,10 @@ void Engine::SetBackground(bool inBackground) {
     _scene->TellBackground(inBackground);
     // An app in the background may be ended without another word.
     if (inBackground) _store->Flush();
+}
+
+EventRouter& Engine::events() {
+    return _systems->events;
 }
 
 void Engine::DeliverHostMessages() {

@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Outside.h"
 
+class EventRouter;
 class SaveStore;
 class Scene;
 
@@ -33,6 +34,7 @@ public:
     DateTime wallClock() const { return _outside.wallClock(); }
     SaveStore& store() { return *_store; }
     Input& input() { return _input; }
+    EventRouter& events();
     // For draws that decide the game. What only decides looks has a source of its own.
     RandomSource& random() { return _random; }
 
