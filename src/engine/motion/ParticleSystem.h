@@ -2,15 +2,17 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RandomSource.h"
 #include "engine/motion/Particle.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/scene/ValueFormat.h"
 
-class DrawList;
 class Sprite;
+struct Viewpoint;
 
 // Bounds between which each particle draws a value of its own. One number stands for both.
 struct Spread {
@@ -20,7 +22,7 @@ DECLARE_VALUE_FORMAT(Spread);
 
 // Emits, moves and draws sprites, in the court or below a canvas (docs/particles.md). An effect is one system with its
 // children: the other systems on its node and below it.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
 public:
     enum class Space { Local, World };
     enum class Scope { Alone, WithChildren };
@@ -47,11 +49,13 @@ public:
     // Its first step then begins with one whole duration gone by.
     void SetPrewarm(bool prewarm) { _prewarm = prewarm; }
 
+    void Draw(DrawList& list) override;
+
 private:
     friend class Engine;
 
     enum class Shape { Sphere, Circle, Cone, Box };
-    enum class Facing { Viewer, Flat, Motion, Ribbon };
+    enum class Facing { Viewer, Flat, Motion };
 
     static void StepAll(float seconds);
 
@@ -59,14 +63,16 @@ private:
     void OnDisable() override;
 
     template <class F>
-    void ForEachIn(Scope scope, F visit) const;
+    void ForEachIn(Scope scope, F visit);
+    void SetEmitting(bool emitting);
     void Step(float seconds);
     void Advance(float seconds);
+    void EmitOver(float seconds, float ageAtEnd, Vec3 from, Vec3 to);
     void Move(Particle& particle, float seconds) const;
     void Emit(float age, Vec3 origin);
-    Vec3 PickDirection();
     float Pick(Spread spread) { return _random.Between(spread.min, spread.max); }
-    Mat4 EmitterMatrix() const;
+    // The world directions of a particle's width and height.
+    std::pair<Vec3, Vec3> AxesOf(float angle, Vec3 center, Vec3 velocity, const Viewpoint& eye) const;
 
     // When and how many
     float _duration = 1, _delay = 0;
@@ -77,7 +83,8 @@ private:
     // Where and how they start
     Space _space = Space::Local;
     Shape _shape = Shape::Sphere;
-    Vec3 _offset = kZero, _axis = kUp, _box = kZero;
+    Vec3 _offset = kZero, _box = kZero;
+    Quat _aim = LookRotation(kUp);  // turns +z to the axis
     float _coneAngle = 0;
     Spread _radius, _life{1, 1}, _speed, _size{1, 1}, _angle, _spin;
     std::vector<Color> _colors;
@@ -89,7 +96,7 @@ private:
     // How they look
     std::shared_ptr<const Sprite> _sprite;
     Facing _facing = Facing::Viewer;
-    bool _additive = false, _onTop = false;
+    Blend _blend = Blend::Alpha;
     float _stretch = 0, _flutter = 0;
     std::vector<float> _sizeOverLife, _alphaOverLife;
     std::vector<Color> _colorOverLife;

@@ -25,7 +25,6 @@ public:
     bool lockRotation = false;
 
 private:
-    friend class Physics;
     friend class PhysicsWorld;
 
     struct Pose {

@@ -1,18 +1,8 @@
 #include "engine/render/Ribbon.h"
 
+#include "engine/core/SampleEvenly.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Resources.h"
-
-namespace {
-
-template <class T>
-T Sample(const std::vector<T>& values, float share) {
-    const float place = Clamp01(share) * static_cast<float>(values.size() - 1);
-    const auto index = static_cast<size_t>(place);
-    return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<float>(index));
-}
-
-}  // namespace
 
 void Ribbon::Describe(TypeBuilder<Ribbon>& type) {
     type.Extends<Drawable>();
@@ -33,9 +23,9 @@ void Ribbon::DrawAlong(DrawList& list, std::span<const Station> path) const {
         const auto [position, share] = path[i];
         const Vec3 along = path[std::min<size_t>(i + 1, path.size() - 1)].position - path[i > 0 ? i - 1 : 0].position;
         const Vec3 across = Normalized(glm::cross(Normalized(along), list.viewpoint().DirectionFrom(position)));
-        const Vec3 side = across * (Sample(widths, share) / 2);
+        const Vec3 side = across * (SampleEvenly(widths, share) / 2);
         const float u = Lerp(region.topLeft.x, region.bottomRight.x, share);
-        const Color color = Sample(colors, share);
+        const Color color = SampleEvenly(colors, share);
         vertices.push_back({position + side, {u, region.topLeft.y}, color});
         vertices.push_back({position - side, {u, region.bottomRight.y}, color});
         if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
