@@ -1,12 +1,18 @@
 #include "engine/Components.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CameraDirector.h"
 #include "engine/motion/CameraNoise.h"
+#include "engine/motion/ParticleSystem.h"
 #include "engine/motion/SplineFollower.h"
 #include "engine/motion/TargetGroup.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,4 +34,6 @@ void RegisterEngineComponents() {
     Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, Text, WorldText>();
     Registry::Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
     Registry::Add<Button, EventTrigger, ScrollView>();
+    Registry::Add<PhysicsSettings, RigidBody, SphereCollider, CapsuleCollider, BoxCollider>();
+    Registry::Add<ParticleSystem>();
 }

@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CameraDirector.h"
+#include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Resources.h"
@@ -71,7 +73,9 @@ void Engine::Frame(float realDelta) {
 
     while (Time::TakeFixedStep()) {
         _scene->RunHook(Component::kFixedStep);
+        Physics::Step(Time::fixedStep());
     }
+    Physics::Interpolate(Time::fixedStepShare());
 
     _input.TakeQueued();
     events().Route(_input);
@@ -81,6 +85,7 @@ void Engine::Frame(float realDelta) {
     Tween::StepAll();
 
     Animator::StepAll();
+    ParticleSystem::StepAll(Time::delta());
     _scene->RunHook(Component::kLateUpdate);
     CameraDirector::StepAll();
 

@@ -20,9 +20,7 @@ RandomSource sSeeds;
 
 template <class F>
 void VisitTree(const Node& node, F& visit) {
-    for (const auto& component : node.components()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
-    }
+    if (const auto system = node.Get<ParticleSystem>()) visit(*system);
     for (const Node* child : node.children()) VisitTree(*child, visit);
 }
 
@@ -35,8 +33,8 @@ Spread ValueFormat<Spread>::Parse(std::string_view text) {
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
     type.Extends<Drawable>();
-    type.Setter<float>("duration",
-                       [](ParticleSystem& self, float seconds) { self._duration = std::max(seconds, kShortestDuration); });
+    type.Setter<float>(
+        "duration", [](ParticleSystem& self, float seconds) { self._duration = std::max(seconds, kShortestDuration); });
     type.Field("delay", &ParticleSystem::_delay);
     type.Field("loop", &ParticleSystem::_loop);
     type.Field("autoPlay", &ParticleSystem::_autoPlay);
@@ -126,6 +124,7 @@ void ParticleSystem::StepAll(float seconds) {
 void ParticleSystem::OnEnable() {
     sRunning.Add(this);
     _random = RandomSource(sSeeds.Next());
+    SetEmitting(false);
     if (_autoPlay) Play(Scope::Alone);
 }
 
@@ -137,9 +136,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::SetEmitting(bool emitting) {
     _emitting = emitting;
-    for (const auto& component : node().components()) {
-        if (auto* trail = dynamic_cast<TrailRenderer*>(component.get())) trail->emitting = emitting;
-    }
+    if (const auto trail = node().Get<TrailRenderer>()) trail->emitting = emitting;
 }
 
 // Nothing is emitted before the first step, so whoever spawns an effect can still place it and set it up.

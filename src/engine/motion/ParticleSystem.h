@@ -21,7 +21,7 @@ struct Spread {
 DECLARE_VALUE_FORMAT(Spread);
 
 // Emits, moves and draws sprites, in the court or below a canvas (docs/particles.md). An effect is one system with its
-// children: the other systems on its node and below it.
+// children, the systems below its node.
 class ParticleSystem final : public Drawable {
 public:
     enum class Space { Local, World };
