@@ -97,6 +97,8 @@ struct PhysicsWorld::Proxy {
         if (build.isFree) shape->calculateLocalInertia(kMass, inertia);
         object = std::make_unique<btRigidBody>(build.isFree ? kMass : 0, nullptr, shape.get(), inertia);
         object->setUserPointer(this);
+        // Braking a body that is only about to touch would take speed out of its bounce.
+        object->setContactProcessingThreshold(0);
         object->setWorldTransform(place);
         if (build.isTrigger) {
             object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -308,7 +310,7 @@ void PhysicsWorld::FindMeetings() {
             // Bullet also lists points that are merely close: enough to keep a touch going, but not to begin one.
             const btManifoldPoint& point = manifold.getContactPoint(k);
             if (!Contains(_touching, pair)) {
-                if (point.getDistance() > 0 && point.getAppliedImpulse() == 0) continue;
+                if (point.getDistance() > 0) continue;
                 _meetings.push_back({pair, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
             }
             _stillTouching.push_back(pair);
