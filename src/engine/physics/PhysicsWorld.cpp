@@ -123,12 +123,12 @@ struct PhysicsWorld::Simulation : btOverlapFilterCallback {
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() |
                                       btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
-        dispatcher.setNearCallback(
-            [](btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-                if (Get().MayMeet(Proxy::Of(pair.m_pProxy0->m_clientObject), Proxy::Of(pair.m_pProxy1->m_clientObject))) {
-                    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-                }
-            });
+        dispatcher.setNearCallback([](btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                      const btDispatcherInfo& info) {
+            if (Get().MayMeet(Proxy::Of(pair.m_pProxy0->m_clientObject), Proxy::Of(pair.m_pProxy1->m_clientObject))) {
+                btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+            }
+        });
         gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
             return std::max(a->getRestitution(), b->getRestitution());
         };
