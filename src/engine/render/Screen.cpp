@@ -1,5 +1,8 @@
 #include "engine/render/Screen.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+
 namespace {
 
 int sWidth = Screen::kDefaultWidth;
@@ -18,4 +21,16 @@ int Screen::height() {
 void Screen::SetSize(int width, int height) {
     sWidth = width;
     sHeight = height;
+}
+
+TexturePtr Screen::Capture() {
+    return Display::Get().Capture(Camera::Main().Get(), false);
+}
+
+TexturePtr Screen::Capture(const Camera& camera, bool transparent) {
+    return Display::Get().Capture(&camera, transparent);
+}
+
+DrawStats Screen::stats() {
+    return Display::Get().stats();
 }

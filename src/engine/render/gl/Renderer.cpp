@@ -1,0 +1,214 @@
+#include "engine/render/gl/Renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/vector_relational.hpp>
+#include <limits>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/Quality.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+using Batch = DrawList::Batch;
+
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowAreaStep = 2;  // the map's area grows in steps, so that still shadows stay still
+constexpr float kAmbientLight = 0.31f;
+constexpr float kLightPerIntensity = 0.6f;
+constexpr float kCanvasDepthReach = 2500;
+
+// The light on a canvas, and in a scene that has none: from the upper left, behind the viewer.
+constexpr Vec3 kStudioSun(-0.42f, 0.66f, -0.62f);
+constexpr Vec3 kStudioShade(0.7f, 0.72f, 0.87f);
+
+std::array<Vec4, 8> CornersOf(const Batch& batch, const Mat4& fromWorld) {
+    const Mat4 matrix = fromWorld * batch.matrix;
+    std::array<Vec4, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const glm::bvec3 far(i & 1, i & 2, i & 4);
+        corners[i] = matrix * Vec4(glm::mix(batch.mesh->boundsMin(), batch.mesh->boundsMax(), far), 1);
+    }
+    return corners;
+}
+
+bool IsInView(const Batch& batch, const Mat4& viewProjection) {
+    constexpr float kOutlineRoom = 1.02f;
+    const auto corners = CornersOf(batch, viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            if (std::ranges::all_of(corners, [&](Vec4 c) { return c[axis] * side > c.w * kOutlineRoom; })) return false;
+        }
+    }
+    return true;
+}
+
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    void Include(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+};
+
+View SceneView(const Frame& frame) {
+    const Mat4 projection = frame.camera->ProjectionMatrix();
+    View view{frame.scene.viewpoint(), projection * frame.camera->ViewMatrix(), 2 / projection[1][1]};
+    view.toSun = frame.camera->node().rotation() * kStudioSun;
+    view.shade = kStudioShade;
+    if (const Light* light = frame.light) {
+        view.toSun = -light->node().forward();
+        view.sunlight = kAmbientLight + Rgb(light->color) * (light->intensity * kLightPerIntensity);
+        view.shade = Rgb(light->shade);
+    }
+    return view;
+}
+
+void ClearDepth(GLbitfield also = 0) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | also);
+}
+
+}  // namespace
+
+const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bool transparent) {
+    if (!_picture || _picture->width() != width || _picture->height() != height) {
+        _stage.emplace(getenv("NOAA") ? RenderTarget::Kind::ColorAndDepth : RenderTarget::Kind::Multisampled, width, height);
+        _picture.emplace(RenderTarget::Kind::Color, width, height);
+    }
+    _painter.Reset();
+    View view;
+    if (frame.camera) {
+        view = SceneView(frame);
+        DrawShadows(frame, view);
+    }
+    _stage->Bind();
+    glClearColor(0, 0, 0, transparent ? 0 : 1);
+    ClearDepth(GL_COLOR_BUFFER_BIT);
+    if (frame.camera) {
+        DrawScene(frame, view, !transparent);
+        if (frame.postVolume) DrawPostEffect(frame);
+    }
+    DrawCanvases(frame.canvases);
+    _stage->CopyTo(*_picture);
+    return *_picture;
+}
+
+// The map covers the casters and no more: a few figures, so their shadows are sharp.
+void Renderer::DrawShadows(const Frame& frame, View& view) {
+    if (!frame.light || Quality::shadows == Quality::Shadows::Off || Quality::pixelLightCount < 1) return;
+    const Mat4 toLight = Compose(kZero, Inverse(frame.light->node().rotation()), kOne);
+    const Vec3 eye = TransformPoint(toLight, view.eye.position);
+    std::vector<const Batch*> casters;
+    Bounds area;
+    for (const Batch& batch : frame.scene.batches()) {
+        if (!batch.mesh || !batch.options.castShadows || batch.material->IsSeeThrough()) continue;
+        Bounds own;
+        for (const Vec4 corner : CornersOf(batch, toLight)) own.Include(corner);
+        if (!(glm::distance(eye, glm::clamp(eye, own.min, own.max)) <= Quality::shadowDistance)) continue;
+        area.Include(glm::max(own.min, eye - Quality::shadowDistance));
+        area.Include(glm::min(own.max, eye + Quality::shadowDistance));
+        casters.push_back(&batch);
+    }
+    if (casters.empty()) return;
+
+    const Vec3 size = (glm::ceil((area.max - area.min) / kShadowAreaStep + 0.25f)) * kShadowAreaStep;
+    const Vec3 texel = size / static_cast<float>(kShadowMapSize);
+    const Vec3 min = glm::floor((area.min + area.max - size) / 2.0f / texel) * texel, max = min + size;
+    const Mat4 projection = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
+
+    if (!_shadowMap) _shadowMap.emplace(RenderTarget::Kind::Shadow, kShadowMapSize, kShadowMapSize);
+    _shadowMap->Bind();
+    ClearDepth();
+    // The rim stays clear, because all that lies beyond the map reads it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
+    for (const Batch* caster : casters) _painter.PaintDepth(*caster, projection);
+    glDisable(GL_SCISSOR_TEST);
+    view.shadowMap = _shadowMap->texture();
+    view.toShadowMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * projection;
+}
+
+void Renderer::DrawScene(const Frame& frame, const View& view, bool withSky) {
+    const auto& batches = frame.scene.batches();
+    const auto isSolid = [](const Batch& batch) { return batch.mesh && !batch.material->IsSeeThrough(); };
+    _painter.Prepare(frame.scene);
+    // Solids go from near to far, and the ground and the sky last, so that little is painted twice.
+    for (const bool ground : {false, true}) {
+        for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+            if (!isSolid(*batch) || batch->options.receiveShadows != ground) continue;
+            if (IsInView(*batch, view.viewProjection)) _painter.PaintMesh(*batch, view);
+        }
+    }
+    if (withSky) DrawSky(frame, view);
+    for (const Batch& batch : batches) {
+        if (!batch.mesh) {
+            _painter.PaintTriangles(batch, view);
+        } else if (!isSolid(batch) && IsInView(batch, view.viewProjection)) {
+            _painter.PaintMesh(batch, view);
+        }
+    }
+}
+
+void Renderer::DrawSky(const Frame& frame, const View& view) {
+    _sky.Use();
+    _sky.Set("right", view.eye.right * (view.height / 2 * Camera::kAspect));
+    _sky.Set("up", view.eye.up * (view.height / 2));
+    _sky.Set("forward", view.eye.forward);
+    _sky.Set("top", Rgb(frame.camera->skyTop) * view.sunlight);
+    _sky.Set("horizon", Rgb(frame.camera->skyHorizon) * view.sunlight);
+    _sky.Set("blendHeight", std::sin(frame.camera->skyBlendAngle * kDegToRad));
+    glEnable(GL_DEPTH_TEST);
+    _painter.CoverScreen();
+}
+
+void Renderer::DrawPostEffect(const Frame& frame) {
+    _stage->CopyTo(*_picture);
+    _stage->Bind();
+    _post.Use();
+    _post.Set("weight", Clamp01(frame.postVolume->weight));
+    _post.Set("saturation", frame.postVolume->saturation);
+    _post.Set("tint", frame.postVolume->tint);
+    _post.Set("vignette", frame.postVolume->vignette);
+    glBindTexture(GL_TEXTURE_2D, _picture->texture());
+    glDisable(GL_DEPTH_TEST);
+    _painter.CoverScreen();
+}
+
+void Renderer::DrawCanvases(const DrawList& list) {
+    const Vec2 size = Canvas::kSize, pixelsPerUnit = Vec2(_stage->width(), _stage->height()) / size;
+    const View view{list.viewpoint(), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kCanvasDepthReach, kCanvasDepthReach),
+                    size.y, kStudioSun, kOne, kStudioShade};
+    const auto& batches = list.batches();
+    const auto beginsModel = [&](size_t i) { return batches[i].mesh && (i == 0 || !batches[i - 1].mesh); };
+    float models = 0;
+    for (size_t i = 0; i < batches.size(); ++i) models += beginsModel(i) ? 1 : 0;
+    if (models > 0) ClearDepth();
+
+    _painter.Prepare(list);
+    glEnable(GL_SCISSOR_TEST);
+    float modelsLeft = models;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const Rect clip = batch.clip.value_or(Rect{Vec2(0), size}).Intersection({Vec2(0), size});
+        const glm::ivec2 from(glm::round(clip.min * pixelsPerUnit)), to(glm::round(clip.max * pixelsPerUnit));
+        glScissor(from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0));
+        // Each model has a slice of the depth buffer, nearer than those of the models under it.
+        if (beginsModel(i)) {
+            --modelsLeft;
+            glDepthRangef(modelsLeft / models, (modelsLeft + 1) / models);
+        }
+        if (!batch.mesh) {
+            _painter.PaintTriangles(batch, view);
+        } else if (IsInView(batch, view.viewProjection)) {
+            _painter.PaintMesh(batch, view);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthRangef(0, 1);
+}

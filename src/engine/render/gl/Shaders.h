@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/gl/Program.h"
+
+// All of them write premultiplied colour.
+extern const ProgramSource kToyShader;    // option RECEIVER: takes shadows, and has no rim or highlight
+extern const ProgramSource kInkShader;    // the outline; option DEPTH: the mesh itself, for its depth alone
+extern const ProgramSource kGhostShader;  // after-images
+extern const ProgramSource kFlatShader;   // options DISTANCE, for a distance field, and SOLID, for no texture
+extern const ProgramSource kSkyShader;
+extern const ProgramSource kPostShader;
