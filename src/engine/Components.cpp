@@ -13,6 +13,13 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +36,8 @@
 
 void RegisterEngineComponents() {
     Registry::Add<Node>();
+    Registry::Add<Camera, Light, PostVolume>();
+    Registry::Add<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, LineRenderer, TrailRenderer>();
     Registry::Add<Animator, Spline, SplineFollower, VirtualCamera, CameraDirector, CameraNoise, TargetGroup>();
     Registry::Add<AudioListener, AudioSource>();
     Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, Text, WorldText>();

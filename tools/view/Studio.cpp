@@ -94,7 +94,8 @@ TexturePtr Studio::Shoot(const Take& take, bool oneOfMany) {
     Node& subject = Place(take.subject, onCanvas);
     Adjust(subject);
     if (_options.camera) {
-        AddCamera(*_options.camera, _options.target.value_or(kZero), _options.fieldOfView.value_or(Camera().fieldOfView));
+        AddCamera(*_options.camera, _options.target.value_or(kZero),
+                  _options.fieldOfView.value_or(Camera().fieldOfView));
     } else if (isModel) {
         FrameModel(subject, take);
     } else if (!Camera::Main()) {
@@ -102,12 +103,13 @@ TexturePtr Studio::Shoot(const Take& take, bool oneOfMany) {
     }
     if (Scene::Get().FindAll<Light>().empty()) {
         Node& sun = Scene::Get().Create("Sun");
-        sun.SetLocalEuler({50, Camera::Main()->node().localEuler().y + 35, 0});
+        sun.SetLocalEuler({50, Camera::Main()->node().localEuler().y + 50, 0});
         sun.Add<Light>();
     }
     Pose(subject, take);
 
-    const int usual = isModel ? (oneOfMany ? kSmallSquare : kLargeSquare) : (oneOfMany ? kSmallScreen : Screen::kDefaultHeight);
+    const int usual =
+        isModel ? (oneOfMany ? kSmallSquare : kLargeSquare) : (oneOfMany ? kSmallScreen : Screen::kDefaultHeight);
     const int height = _options.height > 0 ? _options.height : usual;
     if (isModel) {
         Screen::SetSize(height, RoundToInt(static_cast<float>(height) / Camera::kAspect));

@@ -3,12 +3,12 @@
 // The game must also run on a software rasteriser, where every value passed to a fragment and every texture read
 // shows in the frame time. So whatever can be is worked out per vertex.
 
-#define MESH_INPUTS                                                            \
-    "layout(location = 0) in vec3 position;\n"                                 \
-    "layout(location = 1) in vec3 normal;\n"                                   \
-    "layout(location = 2) in vec4 color;\n"                                    \
-    "layout(location = 3) in vec4 traits;  // cloth, glow, gloss, outline\n"   \
-    "uniform mat4 model, viewProjection;\n"                                    \
+#define MESH_INPUTS                                                          \
+    "layout(location = 0) in vec3 position;\n"                               \
+    "layout(location = 1) in vec3 normal;\n"                                 \
+    "layout(location = 2) in vec4 color;\n"                                  \
+    "layout(location = 3) in vec4 traits;  // cloth, glow, gloss, outline\n" \
+    "uniform mat4 model, viewProjection;\n"                                  \
     "uniform mat3 normalMatrix;\n"
 
 namespace {
@@ -71,7 +71,7 @@ void main() {
     // Two tones with a soft step between them, and a faint slope within each to keep the form round.
     float lit = max(0.72 * smoothstep(0.0, 0.22, sun) + 0.2 * min(sun, 0.7) + 0.14, finish.x);
     float sheen = rim * smoothstep(0.58, 0.8, finish.z) * clamp(0.45 + n.y, 0.0, 1.0) * (1.0 - finish.x);
-    float highlight = finish.y * smoothstep(0.955, 0.975, dot(n, halfway));
+    float highlight = finish.y * smoothstep(0.968, 0.982, dot(n, halfway));
     vec3 color = albedo.rgb * (mix(shade, vec3(1.0), lit) + 0.5 * sheen) + (0.3 * sheen + 0.7 * highlight) * albedo.a;
     result = vec4(color, albedo.a * coverage);
 }
