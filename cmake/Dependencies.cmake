@@ -5,6 +5,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest)
+find_package(JNI QUIET COMPONENTS JVM)
 
 # The libraries that only the engine sees.
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET

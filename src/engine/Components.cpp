@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/GifPlayer.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
@@ -42,6 +43,7 @@ void RegisterEngineComponents() {
     Registry::Add<AudioListener, AudioSource>();
     Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, Text, WorldText>();
     Registry::Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
+    Registry::Add<GifPlayer>();
     Registry::Add<Button, EventTrigger, ScrollView>();
     Registry::Add<PhysicsSettings, RigidBody, SphereCollider, CapsuleCollider, BoxCollider>();
     Registry::Add<ParticleSystem>();

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/SaveStore.h"
+#include "engine/platform/WebClient.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventRouter.h"
@@ -69,6 +70,7 @@ void Engine::Frame(float realDelta) {
 
     Time::Advance(realDelta);
     DeliverHostMessages();
+    if (_outside.web) _outside.web->Deliver();
     _scene->RunStarts();
 
     while (Time::TakeFixedStep()) {

@@ -1,12 +1,10 @@
 #include "support/EngineTest.h"
 
-#include <filesystem>
-
 #include "engine/scene/Template.h"
 
 Outside EngineTest::DefaultOutside() {
     Outside outside;
-    outside.assetFolder = std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
+    outside.assetFolder = AssetsBesideExecutable();
     return outside;
 }
 

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <random>
 
-#include "engine/core/Log.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Outside.h"
 #include "engine/platform/WebClient.h"
@@ -59,9 +59,13 @@ void OpenInBrowser(const std::string& address) {
 
 }  // namespace
 
+std::string AssetsBesideExecutable() {
+    return TakeFolder(SDL_GetBasePath()) + "/assets";
+}
+
 Outside DesktopOutside(const std::string& appName) {
     Outside outside;
-    outside.assetFolder = TakeFolder(SDL_GetBasePath()) + "/assets";
+    outside.assetFolder = AssetsBesideExecutable();
     outside.dataFolder = TakeFolder(SDL_GetPrefPath("", appName.c_str()));
     if (outside.dataFolder.empty())
         ReportNotice(fmt::format("No data folder, so nothing is saved: {}", SDL_GetError()));

@@ -43,13 +43,15 @@ struct Outside {
     std::shared_ptr<HostChannel> host;  // these three are never null
     std::shared_ptr<AnalyticsSink> analytics;
     std::shared_ptr<Social> social;
-    std::shared_ptr<SoundDevice> sound;  // null: silent
+    std::shared_ptr<SoundDevice> sound;                   // null: silent
     std::shared_ptr<WebClient> web;                       // null: no network
     std::function<void(const std::string&)> openAddress;  // hands an address to the browser or the store
 };
 
 // A source of seeds that all follow from `seed`.
 std::function<std::uint32_t()> SeedsFrom(std::uint32_t seed);
+
+std::string AssetsBesideExecutable();
 
 // This computer: the assets beside the executable, the user's data folder, and the real clock, language, network and
 // sound device. The host is left for the caller to set.

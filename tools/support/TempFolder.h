@@ -2,7 +2,7 @@
 
 #include <string>
 
-// A new empty folder, removed with all that is in it.
+// A new, empty folder that is removed with all it holds when this object goes.
 class TempFolder {
 public:
     TempFolder();
@@ -11,6 +11,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& path() const { return _path; }
+    std::string operator/(const std::string& name) const { return _path + "/" + name; }
 
 private:
     std::string _path;

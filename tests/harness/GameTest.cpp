@@ -1,0 +1,65 @@
+#include "harness/GameTest.h"
+
+#include <stdexcept>
+
+#include "support/ChildProcess.h"
+
+namespace {
+
+// The launch scene is loaded, it loads the game scene, and that one's components start.
+constexpr int kStartUpFrames = 3;
+
+int FailureCount() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+    options.dataFolder = folder.path();
+}
+
+GameTest::~GameTest() {
+    Stop();
+}
+
+Harness& GameTest::Start() {
+    if (std::exchange(_started, true)) throw std::logic_error("the game starts once in a process: use InChild");
+    _game = std::make_unique<Harness>(options);
+    if (!options.scene.empty()) _game->Step(kStartUpFrames);
+    return *_game;
+}
+
+Harness& GameTest::StartEmpty() {
+    options.scene.clear();
+    return Start();
+}
+
+Harness& GameTest::game() const {
+    if (!_game) throw std::logic_error("the game is not running");
+    return *_game;
+}
+
+void GameTest::Stop() {
+    if (!_game) return;
+    _game->Quit();
+    for (const std::string& error : _game->TakeErrors()) ADD_FAILURE() << "Engine error: " << error;
+    _game.reset();
+}
+
+std::vector<std::string> GameTest::RunChildren(int count, const std::function<std::string(int)>& run,
+                                               bool separateGames) {
+    if (_started) throw std::logic_error("a child would inherit the state of the game that has started here");
+    return RunInChildProcesses(count, [&](int index) {
+        const int earlierFailures = FailureCount();
+        if (separateGames) {
+            options.seed = index + 1;
+            options.dataFolder = folder / std::to_string(options.seed);
+        }
+        SCOPED_TRACE("in a child process with seed " + std::to_string(options.seed));
+        const std::string text = run(index + 1);
+        Stop();
+        if (FailureCount() > earlierFailures) throw std::runtime_error("see the failures above");
+        return text;
+    });
+}
