@@ -78,7 +78,7 @@ TEST_F(CanvasPictureTest, AFillGrowsFromItsSide) {
 }
 
 TEST_F(CanvasPictureTest, SpritesKeepTheirShape) {
-    Draw(R"(<Node size="800 100"><Image sprite="Game/circle" slice="100" fill="0.5"/></Node>
+    Draw(R"(<Node size="800 100"><Image sprite="Game/circle" slice="127" fill="0.5"/></Node>
             <Node size="800 100" position="0 300"><Image sprite="Game/circle" keepAspect="true"/></Node>)");
     EXPECT_THAT(At(-100, 40), Is(kWhitePixel));
     EXPECT_THAT(At(-12, 0), Is(kWhitePixel));
@@ -111,7 +111,7 @@ TEST_F(CanvasPictureTest, TextHasItsColoursOutlineAndShadowAndIsAligned) {
 TEST_F(CanvasPictureTest, AModelTakesItsPlaceInTheOrderAndIsMasked) {
     Draw(R"(<Node size="800 100"><Image color="#0000FF"/></Node>
             <Node size="600 400" position="-200 0"><Mask/>
-              <Node position="200 0 -1000" scale="600">MODEL</Node>
+              <Node position="200 0 -1000" scale="600"><MeshRenderer material="Materials/Unlit"><Sphere radius="0.5" color="#FF0000"/></MeshRenderer></Node>
             </Node>
             <Node size="40" position="0 0 1000"><Image color="#00FF00"/></Node>)");
     EXPECT_EQ(Across(0), ".brgrb.");

@@ -78,15 +78,15 @@ TEST_F(EventRouterTest, APressGoesToEveryHandlerOfTheNearestNodeWhichAlsoGetsThe
 
     Up({0, 0});
     Down({0, 0});
-    EXPECT_EQ(engine().events().lastPressed(), Ref(Find("Key")));
+    EXPECT_EQ(engine().events().lastPressed(), Ref<Node>(Find("Key")));
     Up({30, 0});
     EXPECT_EQ(std::tuple(key.downs, key.ups, key.clicks, buttonClicks), std::tuple(1, 1, 1, 1));
 
     Down({0, 0});
     Up({400, 0});
     EXPECT_EQ(std::tuple(key.downs, key.ups, key.clicks, buttonClicks), std::tuple(2, 2, 1, 1));
-    EXPECT_EQ(key.lastUp.pressed, Ref(Find("Key")));
-    EXPECT_EQ(key.lastUp.hovered, Ref(Find("Panel")));
+    EXPECT_EQ(key.lastUp.pressed, Ref<Node>(Find("Key")));
+    EXPECT_EQ(key.lastUp.hovered, Ref<Node>(Find("Panel")));
     EXPECT_EQ(panel.downs + panel.ups + panel.clicks, 0);
 
     Down({0, 0});
@@ -116,9 +116,9 @@ TEST_F(EventRouterTest, ADragOfAnotherNodeReleasesThePressWithoutAClick) {
 TEST_F(EventRouterTest, AnEventTriggerSendsItsMessagesInTheOrderOfTheEvents) {
     Registry::Add<Diary>();
     std::string entries;
-    for (const char* event : {"pointerEnter", "pointerExit", "pointerDown", "pointerUp", "pointerClick", "prepareDrag",
-                              "beginDrag", "drag", "endDrag", "drop", "scroll", "select", "deselect", "move", "submit",
-                              "cancel"}) {
+    for (const char* event :
+         {"pointerEnter", "pointerExit", "pointerDown", "pointerUp", "pointerClick", "prepareDrag", "beginDrag", "drag",
+          "endDrag", "drop", "scroll", "select", "deselect", "move", "submit", "cancel"}) {
         entries += fmt::format(R"(<On event="{0}" send="Note" text="{0}"/>)", event);
     }
     Show(R"(<Diary/><Node size="400"><Image/><EventTrigger>)" + entries + "</EventTrigger></Node>");

@@ -76,8 +76,8 @@ TEST_F(TextTest, WhatDoesNotFitIsSetSmaller) {
 
 TEST_F(TextTest, AMissingFontIsReportedOnceAndTheOtherServes) {
     const TempFolder assets;
-    std::filesystem::create_directory(assets / "Fonts");
-    std::filesystem::copy_file(Resources::FullPath("Fonts/Latin.otf"), assets / "Fonts/Latin.otf");
+    std::filesystem::create_directory(assets.path() + "/Fonts");
+    std::filesystem::copy_file(Resources::FullPath("Fonts/Latin.otf"), assets.path() + "/Fonts/Latin.otf");
     Resources::SetFolder(assets.path());
 
     EXPECT_GT(WidthOf("Play 网球"), WidthOf("Play"));
