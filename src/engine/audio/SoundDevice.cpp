@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <stdexcept>
 
 #include "engine/audio/Wave.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,18 @@ namespace {
 // The mixer's space is right-handed.
 Vec3 ToMixer(Vec3 v) {
     return {v.x, v.y, -v.z};
+}
+
+// The system's sound libraries write many lines of their own to standard error when they find no card.
+ALCdevice* OpenQuietly() {
+    const int kept = dup(STDERR_FILENO);
+    const int sink = open("/dev/null", O_WRONLY);
+    if (kept >= 0) dup2(sink, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(kept, STDERR_FILENO);
+    close(sink);
+    close(kept);
+    return device;
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ struct SoundDevice::Handles {
 };
 
 std::shared_ptr<SoundDevice> SoundDevice::Open() {
-    auto handles = std::make_unique<Handles>(alcOpenDevice(nullptr), nullptr);
+    auto handles = std::make_unique<Handles>(OpenQuietly(), nullptr);
     if (handles->context) return std::shared_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
     ReportNotice("There is no sound device, so the game is silent.");
     return nullptr;
