@@ -17,10 +17,12 @@ class Input {
 public:
     void QueuePointer(PointerInput input) { _queuedPointer.push_back(input); }
     void QueueBackKey() { _backKeyQueued = true; }
+    void QueueReloadKey() { _reloadKeyQueued = true; }  // F5
 
     // Of the present frame.
     const std::vector<PointerInput>& pointer() const { return _pointer; }
     bool backKeyPressed() const { return _backKeyPressed; }
+    bool reloadKeyPressed() const { return _reloadKeyPressed; }
 
 private:
     friend class Engine;
@@ -28,9 +30,12 @@ private:
     void TakeQueued() {
         _pointer = std::exchange(_queuedPointer, {});
         _backKeyPressed = std::exchange(_backKeyQueued, false);
+        _reloadKeyPressed = std::exchange(_reloadKeyQueued, false);
     }
 
     std::vector<PointerInput> _queuedPointer, _pointer;
     bool _backKeyQueued = false;
     bool _backKeyPressed = false;
+    bool _reloadKeyQueued = false;
+    bool _reloadKeyPressed = false;
 };

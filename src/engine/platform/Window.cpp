@@ -55,15 +55,18 @@ void Window::Handle(const SDL_Event& event, Input& input) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            input.QueuePointer({event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, ToCanvas(event.button.x, event.button.y)});
+            input.QueuePointer(
+                {event.type == SDL_MOUSEBUTTONDOWN ? Down : Up, ToCanvas(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEMOTION:
             // Like a finger, the pointer is only there while it presses.
-            if (event.motion.state & SDL_BUTTON_LMASK) input.QueuePointer({Move, ToCanvas(event.motion.x, event.motion.y)});
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                input.QueuePointer({Move, ToCanvas(event.motion.x, event.motion.y)});
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.QueueBackKey();
+            if (!event.key.repeat && key == SDLK_F5) input.QueueReloadKey();
             break;
         }
         default: break;

@@ -59,8 +59,10 @@ void Scene::Load(std::string name) {
 void Scene::RunPendingLoad() {
     while (!_pendingLoad.empty()) {
         std::unique_ptr<Node> next;
-        RunGuarded([&] { next = Template::Load("Scenes/" + std::exchange(_pendingLoad, {}))->Build(); });
+        const std::string name = std::exchange(_pendingLoad, {});
+        RunGuarded([&] { next = Template::Load("Scenes/" + name)->Build(); });
         if (!next) return;
+        _name = name;
 
         std::vector<Ref<Node>> leaving;
         for (Node* root : roots()) {

@@ -25,6 +25,8 @@ public:
     // Replaces all that is not kept across scenes with the asset "Scenes/<name>", at the end of this frame. A scene
     // that does not load is an engine error, and leaves the present one standing.
     void Load(std::string name);
+    // Of the scene loaded last.
+    const std::string& name() const { return _name; }
 
     // The first active node of that name: the roots first, then below each.
     Ref<Node> Find(std::string_view name) const;
@@ -68,5 +70,5 @@ private:
     Roster<Component> _hookUsers[Component::kFrameHookCount];
     std::vector<Ref<Component>> _unstarted, _doomedComponents;
     std::vector<Doomed> _doomed;
-    std::string _pendingLoad;
+    std::string _name, _pendingLoad;
 };

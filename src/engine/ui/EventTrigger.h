@@ -62,6 +62,6 @@ public:
     void OnSubmit(const UiEvent&) override { Fire(Kind::Submit); }
     void OnCancel(const UiEvent&) override { Fire(Kind::Cancel); }
 
-private:
+protected:
     void Fire(Kind kind);
 };
