@@ -13,6 +13,9 @@ namespace {
 constexpr double kRoundingSlack = 1e-3;
 constexpr float kShortestDuration = 0.01f;
 constexpr float kLongestCatchUp = 60;  // seconds
+// Radians around the axis from one particle to the next, which spreads even a small burst to all sides.
+constexpr float kGoldenAngle = 2.39996f;
+constexpr float kTurnJitter = 0.12f;
 
 Roster<ParticleSystem> sRunning;
 // Apart from the game's random numbers, so that no effect changes the course of a match.
@@ -42,6 +45,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
     type.Field("burst", &ParticleSystem::_burst);
     type.Field("rate", &ParticleSystem::_rate);
     type.Field("ratePerUnit", &ParticleSystem::_ratePerUnit);
+    type.Field("maxShownRate", &ParticleSystem::_maxShownRate);
     type.Field("maxParticles", &ParticleSystem::_maxParticles);
 
     type.Choice("space", &ParticleSystem::_space, {"local", "world"});
@@ -124,6 +128,7 @@ void ParticleSystem::StepAll(float seconds) {
 void ParticleSystem::OnEnable() {
     sRunning.Add(this);
     _random = RandomSource(sSeeds.Next());
+    _turn = _random.Between(0, 2 * kPi);
     SetEmitting(false);
     if (_autoPlay) Play(Scope::Alone);
 }
@@ -187,8 +192,8 @@ void ParticleSystem::EmitOver(float seconds, float ageAtEnd, Vec3 from, Vec3 to)
 
 void ParticleSystem::Emit(float age, Vec3 origin) {
     if (std::ssize(_particles) >= _maxParticles) return;
-    const float turn = _random.Between(0, 2 * kPi);
-    const Vec3 outward = _aim * Vec3(std::cos(turn), std::sin(turn), 0);
+    _turn = std::fmod(_turn + kGoldenAngle + _random.Between(-kTurnJitter, kTurnJitter), 2 * kPi);
+    const Vec3 outward = _aim * Vec3(std::cos(_turn), std::sin(_turn), 0);
     // Even in the cosine of its angle from the axis is even over the sphere.
     float along = 0;
     if (_shape != Shape::Circle) {
@@ -204,6 +209,11 @@ void ParticleSystem::Emit(float age, Vec3 origin) {
     particle.velocity = direction * Pick(_speed);
     particle.lifetime = Pick(_life);
     particle.size = Pick(_size);
+    if (_maxShownRate > 0 && _rate > _maxShownRate) {
+        _shownOwed += _maxShownRate / _rate;
+        if (_shownOwed < 1) particle.size = 0;
+        _shownOwed -= std::floor(_shownOwed);
+    }
     particle.angle = Pick(_angle);
     particle.spin = Pick(_spin);
     if (!_colors.empty()) particle.color = _colors[_random.Next() % _colors.size()];

@@ -78,7 +78,7 @@ private:
     float _duration = 1, _delay = 0;
     bool _loop = false, _autoPlay = true, _prewarm = false;
     int _burst = 0, _maxParticles = 200;
-    float _rate = 0, _ratePerUnit = 0;
+    float _rate = 0, _ratePerUnit = 0, _maxShownRate = 0;
 
     // Where and how they start
     Space _space = Space::Local;
@@ -106,6 +106,8 @@ private:
     bool _playing = false, _emitting = false, _begun = false;
     float _clock = 0;  // seconds into the present cycle; below zero during the delay
     bool _burstIsDue = false;
-    double _owed = 0;  // the fraction of a particle that the rates have earned
+    double _owed = 0;      // the fraction of a particle that the rates have earned
+    float _shownOwed = 0;  // likewise, of one that shows
+    float _turn = 0;       // radians around the axis, of the last particle
     Vec3 _lastOrigin = kZero;
 };

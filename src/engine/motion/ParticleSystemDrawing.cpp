@@ -19,13 +19,14 @@ void ParticleSystem::Draw(DrawList& list) {
     vertices.reserve(4 * _particles.size());
     indices.reserve(6 * _particles.size());
     for (const Particle& particle : _particles) {
+        if (particle.size == 0) continue;
         const float share = particle.age / particle.lifetime;
         Color color = particle.color;
         if (!_colorOverLife.empty()) color = color * SampleEvenly(_colorOverLife, share);
         if (!_alphaOverLife.empty()) color.a *= SampleEvenly(_alphaOverLife, share);
         Vec2 half = Vec2(1, aspect) * (particle.size * scale.x / 2);
         if (!_sizeOverLife.empty()) half *= SampleEvenly(_sizeOverLife, share);
-        if (_flutter != 0) half.y *= std::cos(2 * kPi * _flutter * share);
+        if (_flutter != 0) half.y *= std::cos(2 * kPi * _flutter * share + particle.angle * kDegToRad);
 
         const Vec3 center = TransformPoint(toWorld, particle.position);
         const Vec3 velocity = toWorld * Vec4(particle.velocity, 0);
