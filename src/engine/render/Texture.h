@@ -26,6 +26,9 @@ public:
         Distance,  // one byte a pixel: a distance field, drawn as white where it is above the vertices' `edge`
     };
 
+    // The texels over which a distance field rises from 0 to 1.
+    static constexpr float kDistanceSpan = 20;
+
     // Fully transparent to begin with.
     Texture(int width, int height, Format format = Format::Rgba);
 

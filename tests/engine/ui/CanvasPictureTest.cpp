@@ -108,6 +108,14 @@ TEST_F(CanvasPictureTest, TextHasItsColoursOutlineAndShadowAndIsAligned) {
     EXPECT_EQ(Across(400), ".w.");
 }
 
+TEST_F(CanvasPictureTest, WorldTextIsSeenByTheCameraAndReadsFromLeftToRight) {
+    Make(R"(<Node tag="MainCamera" position="0 0 -5"><Camera skyTop="#000000" skyHorizon="#000000"/></Node>)");
+    Make(R"(<Node><WorldText text="I &lt;color=#FF0000>I&lt;/color>"/></Node>)");
+    Step();
+    Capture();
+    EXPECT_EQ(Across(0), ".w.r.");
+}
+
 TEST_F(CanvasPictureTest, AModelTakesItsPlaceInTheOrderAndIsMasked) {
     Draw(R"(<Node size="800 100"><Image color="#0000FF"/></Node>
             <Node size="600 400" position="-200 0"><Mask/>

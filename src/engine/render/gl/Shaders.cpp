@@ -134,8 +134,12 @@ in vec4 tint;
 out vec4 result;
 void main() {
 #if defined(DISTANCE)
+    const float kDistanceSpan = 20.0;  // as in Texture.h
     float value = texture(picture, place.xy).r;
-    float slope = max(length(vec2(dFdx(value), dFdy(value))), 1e-5);
+    // The field's measured slope is noisy, and flat along a thin stroke. The picture's scale bounds the true one.
+    vec2 field = place.xy * vec2(textureSize(picture, 0)) / kDistanceSpan;
+    float across = length(dFdx(field)), up = length(dFdy(field));
+    float slope = clamp(length(vec2(dFdx(value), dFdy(value))), min(across, up), max(across, up)) + 1e-5;
     result = tint * clamp((value - place.z) / slope + 0.5, 0.0, 1.0);
 #elif defined(SOLID)
     result = tint;

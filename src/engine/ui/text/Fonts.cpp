@@ -12,7 +12,7 @@ struct FaceFile {
 };
 
 // The Chinese face is a light one, thickened to stand beside the Latin.
-constexpr FaceFile kFaceFiles[] = {{"Latin.otf", 0}, {"Chinese.ttc", 0.013f}};
+constexpr FaceFile kFaceFiles[] = {{"Latin.otf", 0}, {"Chinese.ttc", 0.01f}};
 
 }  // namespace
 

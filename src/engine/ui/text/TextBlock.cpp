@@ -11,7 +11,7 @@
 namespace {
 
 // In ems. A line is one em high, with capitals and Chinese characters in its middle.
-constexpr float kBaseline = 0.85f;
+constexpr float kBaseline = 0.83f;
 constexpr float kLinePitch = 1.2f;
 // Room around a glyph for its edge to fade in.
 constexpr float kEdgeMargin = 0.05f;
