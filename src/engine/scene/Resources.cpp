@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 
 namespace {
@@ -28,12 +27,14 @@ Element Resources::ReadXml(std::string_view path) {
 }
 
 std::string Resources::ReadFile(std::string_view file) {
-    std::ifstream stream(FullPath(file), std::ios::binary);
+    std::ifstream stream(FullPath(file), std::ios::binary | std::ios::ate);
     if (!stream || !Exists(file)) throw AssetError(fmt::format("{}: there is no such asset", file));
     ++sFilesRead;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    std::string content(static_cast<std::size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0).read(content.data(), std::ssize(content))) {
+        throw AssetError(fmt::format("{}: the asset cannot be read", file));
+    }
+    return content;
 }
 
 bool Resources::Exists(std::string_view file) {
