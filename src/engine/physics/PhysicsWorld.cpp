@@ -14,8 +14,8 @@
 
 namespace {
 
-// A fixed step is cut up until no body moves further than this share of its thickness at once, so that it can skip
-// nothing in its way.
+// Near other colliders a fixed step is cut up until no body moves further than this share of its thickness at once, so
+// that it can skip nothing in its way.
 constexpr float kLongestStride = 0.35f;
 constexpr int kMostSubsteps = 32;
 constexpr float kSmallestSize = 0.01f;
@@ -105,6 +105,17 @@ struct PhysicsWorld::Proxy {
         }
         world.addRigidBody(object.get());
         if (build.hasBody) object->forceActivationState(DISABLE_DEACTIVATION);
+    }
+
+    // A box around all that it can touch within the time.
+    btDbvtVolume Reach(Vec3 gravity, float seconds) const {
+        btVector3 min, max;
+        object->getAabb(min, max);
+        btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+        if (!build.isFree) return box;
+        box.SignedExpand(object->getLinearVelocity() * seconds);
+        box.SignedExpand(ToBullet(gravity * (seconds * seconds / 2)));
+        return box;
     }
 
     Collider* collider = nullptr;
@@ -257,6 +268,11 @@ int PhysicsWorld::CountSubsteps(float seconds) const {
     float strides = 1;
     for (const auto& proxy : _proxies) {
         if (!proxy->build.isFree) continue;
+        const btDbvtVolume reach = proxy->Reach(gravity, seconds);
+        const auto isInReach = [&](const auto& other) {
+            return other != proxy && Intersect(reach, other->Reach(gravity, seconds));
+        };
+        if (std::ranges::none_of(_proxies, isInReach)) continue;
         const Vec3 size = proxy->build.shape.size;
         const float thickness = std::max(kSmallestSize, std::min({size.x, size.y, size.z}));
         strides = std::max(strides, glm::length(proxy->body->_velocity) * seconds / (thickness * kLongestStride));
