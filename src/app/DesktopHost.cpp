@@ -1,5 +1,6 @@
 #include "app/DesktopHost.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostProtocol.h"
 #include "engine/scene/Node.h"
@@ -14,11 +15,16 @@ constexpr float kCardSeconds = 2;
 
 }  // namespace
 
-void DesktopHost::Advance(float realDelta) {
-    if (!coversGame()) return;
-    _secondsLeft -= realDelta;
-    if (coversGame()) return;
+void DesktopHost::RunFrame(Engine& engine, float realDelta, bool minimised) {
+    if (coversGame()) {
+        _secondsLeft -= realDelta;
+        if (!coversGame()) CloseCard();
+    }
+    engine.SetBackground(minimised || coversGame());
+    engine.Frame(realDelta);
+}
 
+void DesktopHost::CloseCard() {
     // It goes at the end of the next frame, having caught the taps that were made on it.
     if (_shown) _shown->Destroy();
     for (HostMessage& message : _cards.front().after) Post(std::move(message));

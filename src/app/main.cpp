@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include "app/AppInfo.h"
 #include "app/Components.h"
+#include "app/DesktopHost.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -9,12 +11,11 @@ namespace {
 
 constexpr char kTitle[] = "Tennis Duel";
 
-void Run(Window& window, Engine& engine) {
-    while (!window.closeRequested()) {
+void Run(Window& window, Engine& engine, DesktopHost& host) {
+    while (!window.closeRequested() && !host.quitRequested()) {
         const float realDelta = window.AwaitFrame(engine.targetFrameRate);
         window.PollEvents(engine.input());
-        engine.SetBackground(window.minimised());
-        engine.Frame(realDelta);
+        host.RunFrame(engine, realDelta, window.minimised());
         window.Present();
     }
 }
@@ -26,10 +27,14 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Window window(kTitle);
-    Engine engine(DesktopOutside("tennis-duel"));
+    const auto host = std::make_shared<DesktopHost>();
+    Outside outside = DesktopOutside("tennis-duel");
+    outside.packageId = kPackageId;
+    outside.host = host;
+    Engine engine(std::move(outside));
     RegisterGameComponents();
     engine.Start("Launch");
-    Run(window, engine);
+    Run(window, engine, *host);
 } catch (const std::exception& error) {
     ReportNotice(error.what());
     return EXIT_FAILURE;

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/platform/Analytics.h"
@@ -18,6 +20,8 @@ class VexaApplication : public Component {
 public:
     enum class TapticImpactType { Light, Medium, Heavy };
     enum class Channel { ios_appstore, android_googleplay, oppo, vivo, m4399, zentaro, oppo_mini };
+    static inline const std::vector<std::string_view> kChannelNames = {
+        "ios_appstore", "android_googleplay", "oppo", "vivo", "m4399", "zentaro", "oppo_mini"};
 
     using String = const std::string&;
     using RewardCallback = Callback<void(bool watched)>;

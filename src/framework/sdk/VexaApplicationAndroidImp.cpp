@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kDelayedReport = "onShowIncentivizedAdCompleted";
 
-const std::vector<std::string_view> kChannelNames = {"ios_appstore", "android_googleplay", "oppo", "vivo", "m4399", "zentaro", "oppo_mini"};
-
 HostChannel& Host() {
     return *Engine::Get().outside().host;
 }
@@ -75,7 +73,8 @@ void VexaApplicationAndroidImp::ShowStaticInterstitialAdForTag(String tag, Actio
     CallHost("ShowStaticInterstitialAdForTag", {tag});
 }
 
-void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(String tag, RewardCallback completed, float maxWaitingtimeForRewards) {
+void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(String tag, RewardCallback completed,
+                                                         float maxWaitingtimeForRewards) {
     _lastCompleteIncentivizedADCallback = std::move(completed);
     _DelayCompleted = maxWaitingtimeForRewards;
     SetHasGettedADRewards(false);  // or an advert that never shows would be reported on the strength of the last
@@ -110,14 +109,16 @@ void VexaApplicationAndroidImp::onInterstitialAdDidHideAd() {
 }
 
 void VexaApplicationAndroidImp::onStaticInterstitialAdDidHideAd() {
-    EndInterstitial(&VexaApplicationAndroidImp::onStaticInterstitialAdDidHideAd, _lastCompleteStaticInterstitialAdCallback);
+    EndInterstitial(&VexaApplicationAndroidImp::onStaticInterstitialAdDidHideAd,
+                    _lastCompleteStaticInterstitialAdCallback);
 }
 
 void VexaApplicationAndroidImp::onIncentivizedAdDidHideAd() {
     if (_DelayCompleted <= 0) {
         onShowIncentivizedAdCompleted();
     } else if (!HasCall(kDelayedReport)) {
-        CallLater(kDelayedReport, _DelayCompleted, Bind(this, &VexaApplicationAndroidImp::onShowIncentivizedAdCompleted));
+        CallLater(kDelayedReport, _DelayCompleted,
+                  Bind(this, &VexaApplicationAndroidImp::onShowIncentivizedAdCompleted));
     }
 }
 
