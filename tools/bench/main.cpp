@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Display.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Times the frames of a stand-in scene");
     app.add_option("--frames", frames, "How many to time")->check(CLI::PositiveNumber);
     app.add_option("--shot", shot, "A PNG to write the last one to");
+    app.add_flag_callback(
+        "--filtered", [] { Quality::edges = Quality::Edges::Filtered; }, "With the cheaper edges");
     CLI11_PARSE(app, argc, argv);
 
     Outside outside;

@@ -7,12 +7,15 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/Quality.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
 
 constexpr float kLongestFrame = 0.1f;
 constexpr int kMinimisedRate = 10;
+constexpr float kLateFrame = 1.08f;  // of the time that a frame should take
+constexpr int kLateFramesBorne = 45;
 
 }  // namespace
 
@@ -32,7 +35,15 @@ float Window::AwaitFrame(int framesPerSecond) {
         std::this_thread::sleep_until(_due);
     }
     const Clock::time_point before = std::exchange(_lastFrame, Clock::now());
-    return std::min(std::chrono::duration<float>(_lastFrame - before).count(), kLongestFrame);
+    const float seconds = std::chrono::duration<float>(_lastFrame - before).count();
+    if (rate > 0) NotePace(seconds * static_cast<float>(rate) > kLateFrame);
+    return std::min(seconds, kLongestFrame);
+}
+
+// In a game of timing the rate matters more than the finest edges. A few late frames, as on loading, change nothing.
+void Window::NotePace(bool late) {
+    _lateFrames = std::max(_lateFrames + (late ? 1 : -1), 0);
+    if (_lateFrames > kLateFramesBorne) Quality::edges = Quality::Edges::Filtered;
 }
 
 void Window::PollEvents(Input& input) {

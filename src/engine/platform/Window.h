@@ -30,11 +30,13 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void NotePace(bool late);
     void Handle(const SDL_Event& event, Input& input);
     Vec2 ToCanvas(int x, int y) const;
 
     std::unique_ptr<Display> _display;
     Clock::time_point _lastFrame = Clock::now(), _due = _lastFrame;
+    int _lateFrames = 0;
     bool _closeRequested = false;
     bool _minimised = false;
 };

@@ -28,7 +28,7 @@ public:
     LayerMask cullingMask = kEveryLayer;
     Color skyTop{0.43f, 0.78f, 1};
     Color skyHorizon{1, 0.95f, 0.79f};
-    float skyBlendAngle = 25;  // above the horizon, where the sky has become `skyTop`
+    float skyBlendAngle = 14;  // above the horizon, where the sky has become `skyTop`
 
 private:
     void OnEnable() override;

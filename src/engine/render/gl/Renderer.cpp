@@ -8,7 +8,6 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostVolume.h"
-#include "engine/render/Quality.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -77,10 +76,7 @@ void ClearDepth(GLbitfield also = 0) {
 }  // namespace
 
 const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bool transparent) {
-    if (!_picture || _picture->width() != width || _picture->height() != height) {
-        _stage.emplace(getenv("NOAA") ? RenderTarget::Kind::ColorAndDepth : RenderTarget::Kind::Multisampled, width, height);
-        _picture.emplace(RenderTarget::Kind::Color, width, height);
-    }
+    MakeTargets(width, height);
     _painter.Reset();
     View view;
     if (frame.camera) {
@@ -90,13 +86,32 @@ const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bo
     _stage->Bind();
     glClearColor(0, 0, 0, transparent ? 0 : 1);
     ClearDepth(GL_COLOR_BUFFER_BIT);
-    if (frame.camera) {
-        DrawScene(frame, view, !transparent);
-        if (frame.postVolume) DrawPostEffect(frame);
-    }
-    DrawCanvases(frame.canvases);
-    _stage->CopyTo(*_picture);
+    if (frame.camera) DrawScene(frame, view, !transparent);
+
+    // Sprites and glyphs have smooth edges of their own and cost several times as much when multisampled, so the
+    // canvases go on the stage only as far as their last model.
+    const std::span batches(frame.canvases.batches());
+    const bool hasEffect = frame.camera && frame.postVolume;
+    size_t onStage = _edges == Quality::Edges::Multisampled && !hasEffect ? batches.size() : 0;
+    while (onStage > 0 && !batches[onStage - 1].mesh) --onStage;
+    _painter.Prepare(frame.canvases);
+    DrawCanvases(batches.first(onStage));
+
+    SmoothInto(hasEffect ? *_beforeEffect : *_picture);
+    _picture->Bind();
+    if (hasEffect) DrawPostEffect(*frame.postVolume);
+    DrawCanvases(batches.subspan(onStage));
     return *_picture;
+}
+
+void Renderer::MakeTargets(int width, int height) {
+    if (_picture && _picture->width() == width && _picture->height() == height && _edges == Quality::edges) return;
+    using enum RenderTarget::Kind;
+    _edges = Quality::edges;
+    _picture.reset();
+    _stage.emplace(_edges == Quality::Edges::Multisampled ? Multisampled : ColorAndDepth, width, height);
+    _beforeEffect.emplace(Color, width, height);
+    _picture.emplace(ColorAndDepth, width, height);
 }
 
 // The map covers the casters and no more: a few figures, so their shadows are sharp.
@@ -167,30 +182,39 @@ void Renderer::DrawSky(const Frame& frame, const View& view) {
     _painter.CoverScreen();
 }
 
-void Renderer::DrawPostEffect(const Frame& frame) {
-    _stage->CopyTo(*_picture);
-    _stage->Bind();
+void Renderer::SmoothInto(const RenderTarget& target) {
+    if (_edges == Quality::Edges::Multisampled) return _stage->CopyTo(target);
+    target.Bind();
+    _edgeFilter.Use();
+    _edgeFilter.Set("pixel", 1.0f / Vec2(target.width(), target.height()));
+    CoverScreenWith(*_stage);
+}
+
+void Renderer::DrawPostEffect(const PostVolume& volume) {
     _post.Use();
-    _post.Set("weight", Clamp01(frame.postVolume->weight));
-    _post.Set("saturation", frame.postVolume->saturation);
-    _post.Set("tint", frame.postVolume->tint);
-    _post.Set("vignette", frame.postVolume->vignette);
-    glBindTexture(GL_TEXTURE_2D, _picture->texture());
+    _post.Set("weight", Clamp01(volume.weight));
+    _post.Set("saturation", volume.saturation);
+    _post.Set("tint", volume.tint);
+    _post.Set("vignette", volume.vignette);
+    CoverScreenWith(*_beforeEffect);
+}
+
+void Renderer::CoverScreenWith(const RenderTarget& source) {
+    glBindTexture(GL_TEXTURE_2D, source.texture());
     glDisable(GL_DEPTH_TEST);
     _painter.CoverScreen();
 }
 
-void Renderer::DrawCanvases(const DrawList& list) {
+void Renderer::DrawCanvases(std::span<const Batch> batches) {
     const Vec2 size = Canvas::kSize, pixelsPerUnit = Vec2(_stage->width(), _stage->height()) / size;
-    const View view{list.viewpoint(), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kCanvasDepthReach, kCanvasDepthReach),
-                    size.y, kStudioSun, kOne, kStudioShade};
-    const auto& batches = list.batches();
+    const View view{Viewpoint(), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kCanvasDepthReach, kCanvasDepthReach),
+                    size.y,      kStudioSun,
+                    kOne,        kStudioShade};
     const auto beginsModel = [&](size_t i) { return batches[i].mesh && (i == 0 || !batches[i - 1].mesh); };
     float models = 0;
     for (size_t i = 0; i < batches.size(); ++i) models += beginsModel(i) ? 1 : 0;
     if (models > 0) ClearDepth();
 
-    _painter.Prepare(list);
     glEnable(GL_SCISSOR_TEST);
     float modelsLeft = models;
     for (size_t i = 0; i < batches.size(); ++i) {

@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "engine/render/Quality.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/RenderTarget.h"
 
+class PostVolume;
 struct Frame;
 
 // Turns a gathered frame into a picture: shadows, the scene, the post-processing volume, the canvases.
@@ -15,13 +17,18 @@ public:
     DrawStats stats() const { return _painter.stats(); }
 
 private:
+    void MakeTargets(int width, int height);
     void DrawShadows(const Frame& frame, View& view);
     void DrawScene(const Frame& frame, const View& view, bool withSky);
     void DrawSky(const Frame& frame, const View& view);
-    void DrawPostEffect(const Frame& frame);
-    void DrawCanvases(const DrawList& list);
+    void SmoothInto(const RenderTarget& target);
+    void DrawPostEffect(const PostVolume& volume);
+    void CoverScreenWith(const RenderTarget& source);
+    void DrawCanvases(std::span<const DrawList::Batch> batches);
 
     Painter _painter;
-    Program _sky{kSkyShader}, _post{kPostShader};
-    std::optional<RenderTarget> _shadowMap, _stage, _picture;
+    Program _sky{kSkyShader}, _edgeFilter{kEdgeFilterShader}, _post{kPostShader};
+    // The scene is drawn on the stage, and reaches the picture with its edges smoothed.
+    std::optional<RenderTarget> _shadowMap, _stage, _beforeEffect, _picture;
+    Quality::Edges _edges = Quality::edges;
 };

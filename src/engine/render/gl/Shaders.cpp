@@ -159,6 +159,21 @@ void main() {
     result = vec4(mix(horizon, top, rise * (2.0 - rise)), 1.0);
 })"};
 
+// Finds the direction of the edge at a pixel from the brightness around it, and blurs along that edge alone.
+const ProgramSource kEdgeFilterShader{kScreenVertexShader, R"(
+uniform sampler2D picture;
+uniform vec2 pixel;
+out vec4 result;
+float BrightnessAt(vec2 at) { return dot(textureLod(picture, at * pixel, 0.0).rgb, vec3(0.4, 0.5, 0.1)); }
+void main() {
+    vec2 at = gl_FragCoord.xy;
+    float rising = BrightnessAt(at + 0.5) - BrightnessAt(at - 0.5);
+    float falling = BrightnessAt(at + vec2(0.5, -0.5)) - BrightnessAt(at + vec2(-0.5, 0.5));
+    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 reach = clamp(along / (3.0 * min(abs(along.x), abs(along.y)) + 0.03), -1.2, 1.2);
+    result = 0.5 * (textureLod(picture, (at + reach) * pixel, 0.0) + textureLod(picture, (at - reach) * pixel, 0.0));
+})"};
+
 const ProgramSource kPostShader{kScreenVertexShader, R"(
 uniform sampler2D picture;
 uniform vec4 tint, vignette;

@@ -8,4 +8,5 @@ extern const ProgramSource kInkShader;    // the outline; option DEPTH: the mesh
 extern const ProgramSource kGhostShader;  // after-images
 extern const ProgramSource kFlatShader;   // options DISTANCE, for a distance field, and SOLID, for no texture
 extern const ProgramSource kSkyShader;
+extern const ProgramSource kEdgeFilterShader;
 extern const ProgramSource kPostShader;
