@@ -13,7 +13,7 @@ function(forbid folders pattern)
 endfunction()
 
 set(game "game|screens|tutorial|tournament|app")
-set(wrapped "<(SDL|GLES|EGL|ft2build|freetype|AL/|bt|Bullet|pugixml|curl/|openssl/|jni)")
+set(wrapped "<(SDL|gif_lib|GLES|EGL|ft2build|freetype|AL/|bt|Bullet|pugixml|curl/|openssl/|jni)")
 
 forbid("engine" "\"(framework|${game})/")
 forbid("framework" "(\"(${game})/|${wrapped})")
