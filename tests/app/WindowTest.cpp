@@ -55,7 +55,7 @@ protected:
         unsetenv("WAYLAND_DISPLAY");
         setenv("DISPLAY", (":" + _server.ReadLine()).c_str(), 1);
         setenv("XDG_DATA_HOME", _home.path().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", _home.path().c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
         setenv("ALSOFT_DRIVERS", "null", 1);
     }
 

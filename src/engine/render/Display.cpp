@@ -8,6 +8,13 @@
 #include "engine/render/Frame.h"
 #include "engine/render/gl/Renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end; otherwise all that its globals hold would be counted as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr float kShareOfDesktop = 0.92f;  // leaves room for the title bar
@@ -24,6 +31,12 @@ void StartVideo(bool visible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#ifdef __LINUX__
+    // Wayland cannot work without that folder, and trying it would print a complaint of its own.
+    if (visible && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+#endif
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
