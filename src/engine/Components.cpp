@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PostVolume.h"
+#include "engine/render/RingRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -38,7 +39,7 @@
 void RegisterEngineComponents() {
     Registry::Add<Node>();
     Registry::Add<Camera, Light, PostVolume>();
-    Registry::Add<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, LineRenderer, TrailRenderer>();
+    Registry::Add<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, RingRenderer, LineRenderer, TrailRenderer>();
     Registry::Add<Animator, Spline, SplineFollower, VirtualCamera, CameraDirector, CameraNoise, TargetGroup>();
     Registry::Add<AudioListener, AudioSource>();
     Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, Text, WorldText>();

@@ -8,14 +8,16 @@ namespace {
 
 std::vector<VirtualCamera*> sRunning;
 
-// `damping` is, for each axis, the seconds in which all but a hundredth of a gap is closed.
-void Chase(std::optional<Vec3>& point, Vec3 goal, Vec3 damping, float seconds) {
+// The share of a gap that is left after `seconds`, when all but a hundredth is closed in `damping` seconds.
+float GapLeft(float damping, float seconds) {
     constexpr float kLeftOver = 0.01f;
+    return damping > 0 ? std::pow(kLeftOver, seconds / damping) : 0;
+}
+
+void Chase(std::optional<Vec3>& point, Vec3 goal, Vec3 damping, float seconds) {
     if (!point) point = goal;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float kept = damping[axis] > 0 ? std::pow(kLeftOver, seconds / damping[axis]) : 0;
-        (*point)[axis] = Lerp(goal[axis], (*point)[axis], kept);
-    }
+    for (int axis = 0; axis < 3; ++axis)
+        (*point)[axis] = Lerp(goal[axis], (*point)[axis], GapLeft(damping[axis], seconds));
 }
 
 }  // namespace
@@ -28,6 +30,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
     type.Field("lookAt", &VirtualCamera::_lookAt);
     type.Field("lookOffset", &VirtualCamera::_lookOffset);
     type.Field("lookDamping", &VirtualCamera::_lookDamping);
+    type.Field("turnDamping", &VirtualCamera::_turnDamping);
     type.Field("fieldOfView", &VirtualCamera::_fieldOfView);
     type.Setter<float>("blendTime", [](VirtualCamera& camera, float seconds) { camera._blendTime = seconds; });
 }
@@ -57,15 +60,21 @@ void VirtualCamera::OnDisable() {
 void VirtualCamera::Snap() {
     _followed.reset();
     _lookedAt.reset();
+    _yaw.reset();
 }
 
 Shot VirtualCamera::TakeShot(float seconds) {
     if (_follow) Chase(_followed, _follow->position(), _followDamping, seconds);
     if (_lookAt) Chase(_lookedAt, _lookAt->position() + _lookOffset, _lookDamping, seconds);
 
-    Shot shot{node().position(), node().rotation(), _fieldOfView, std::nullopt};
+    const float ownYaw = ToEuler(node().rotation()).y;
+    const float lag = AngleDelta(ownYaw, _yaw.value_or(ownYaw)) * GapLeft(_turnDamping, seconds);
+    _yaw = ownYaw + lag;
+
+    Shot shot{node().position(), AroundAxis(lag, kUp) * node().rotation(), _fieldOfView, std::nullopt};
     if (_followed) {
-        const Vec3 offset = _offsetTurns ? AroundAxis(ToEuler(shot.rotation).y, kUp) * _followOffset : _followOffset;
+        const float heading = _lookedAt ? ToEuler(LookRotation(*_lookedAt - *_followed)).y : *_yaw;
+        const Vec3 offset = _offsetTurns ? AroundAxis(heading, kUp) * _followOffset : _followOffset;
         shot.position = *_followed + offset;
         shot.subjectDistance = glm::length(offset);
     }

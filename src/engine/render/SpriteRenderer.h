@@ -4,7 +4,7 @@
 #include "engine/render/Drawable.h"
 
 // A sprite in the x-y plane of its node, seen from both sides and unlit.
-class SpriteRenderer final : public Drawable {
+class SpriteRenderer : public Drawable {
 public:
     enum class Mode { Simple, Sliced };
 
