@@ -19,7 +19,7 @@ struct View {
     Vec3 sunlight = kOne;
     Vec3 shade = kOne;
     GLuint shadowMap = 0;
-    Mat4 toShadowMap{1};
+    Mat4 toShadowMap{0};  // at zero, nothing lies in shadow
 };
 
 // Paints the batches of a draw list, one at a time, into whatever target is bound.

@@ -14,7 +14,6 @@ namespace {
 
 using Batch = DrawList::Batch;
 
-constexpr int kShadowMapSize = 1024;
 constexpr float kShadowAreaStep = 2;  // the map's area grows in steps, so that still shadows stay still
 constexpr float kAmbientLight = 0.31f;
 constexpr float kLightPerIntensity = 0.6f;
@@ -116,6 +115,7 @@ void Renderer::MakeTargets(int width, int height) {
 
 // The map covers the casters and no more: a few figures, so their shadows are sharp.
 void Renderer::DrawShadows(const Frame& frame, View& view) {
+    view.shadowMap = _shadowMap.texture();
     if (!frame.light || Quality::shadows == Quality::Shadows::Off || Quality::pixelLightCount < 1) return;
     const Mat4 toLight = Compose(kZero, Inverse(frame.light->node().rotation()), kOne);
     const Vec3 eye = TransformPoint(toLight, view.eye.position);
@@ -137,15 +137,13 @@ void Renderer::DrawShadows(const Frame& frame, View& view) {
     const Vec3 min = glm::floor((area.min + area.max - size) / 2.0f / texel) * texel, max = min + size;
     const Mat4 projection = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
 
-    if (!_shadowMap) _shadowMap.emplace(RenderTarget::Kind::Shadow, kShadowMapSize, kShadowMapSize);
-    _shadowMap->Bind();
+    _shadowMap.Bind();
     ClearDepth();
     // The rim stays clear, because all that lies beyond the map reads it.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
     for (const Batch* caster : casters) _painter.PaintDepth(*caster, projection);
     glDisable(GL_SCISSOR_TEST);
-    view.shadowMap = _shadowMap->texture();
     view.toShadowMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * projection;
 }
 

@@ -17,6 +17,8 @@ public:
     DrawStats stats() const { return _painter.stats(); }
 
 private:
+    static constexpr int kShadowMapSize = 1024;
+
     void MakeTargets(int width, int height);
     void DrawShadows(const Frame& frame, View& view);
     void DrawScene(const Frame& frame, const View& view, bool withSky);
@@ -28,7 +30,8 @@ private:
 
     Painter _painter;
     Program _sky{kSkyShader}, _edgeFilter{kEdgeFilterShader}, _post{kPostShader};
+    RenderTarget _shadowMap{RenderTarget::Kind::Shadow, kShadowMapSize, kShadowMapSize};
     // The scene is drawn on the stage, and reaches the picture with its edges smoothed.
-    std::optional<RenderTarget> _shadowMap, _stage, _beforeEffect, _picture;
+    std::optional<RenderTarget> _stage, _beforeEffect, _picture;
     Quality::Edges _edges = Quality::edges;
 };
