@@ -87,11 +87,11 @@ TexturePtr MiddleSquare(const Texture& picture) {
 }  // namespace
 
 TexturePtr Studio::Shoot(const Take& take, bool oneOfMany) {
-    const bool isScene = take.subject.starts_with(kScenes);
     const bool onCanvas = _options.onCanvas || take.subject.starts_with("UI/");
+    Node& subject = Place(take.subject, onCanvas);
+    const bool isScene = take.subject.starts_with(kScenes) || !subject.GetAllBelow<Camera>().empty();
     const bool isModel = !isScene && !onCanvas && !_options.camera;
 
-    Node& subject = Place(take.subject, onCanvas);
     Adjust(subject);
     if (_options.camera) {
         AddCamera(*_options.camera, _options.target.value_or(kZero),
