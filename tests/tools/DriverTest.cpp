@@ -1,8 +1,12 @@
 #include "drive/Driver.h"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/HostProtocol.h"
 #include "engine/scene/Template.h"
 #include "harness/GameTest.h"
@@ -74,6 +78,24 @@ TEST_F(DriverTest, ASeedDecidesTheDraws) {
     const std::vector<std::string> draws = ForSeeds(2, draw);
     EXPECT_NE(draws[0], draws[1]);
     EXPECT_EQ(ForSeeds(2, draw), draws);
+}
+
+TEST(DriveProgram, TakesItsOptionsAndAnswersALineForEachCommand) {
+    const TempFolder folder;
+    const auto drive = [&](const std::string& arguments) {
+        return std::system(fmt::format("printf 'store\\nquit\\nstore\\n' | '{}/../drive' {} > '{}'",
+                                       AssetsBesideExecutable(), arguments, folder / "answers")
+                               .c_str());
+    };
+    ASSERT_EQ(drive("--store a=1 --store b=x=y --store-text c=2 --store-text a=3 --store a=-4 --set settlePoint=1"), 0);
+    const Json store = Json::parse(ReadFile(folder / "answers").value());
+    EXPECT_EQ(store["a"], -4);
+    EXPECT_EQ(store["b"], "x=y");
+    EXPECT_EQ(store["c"], "2");
+
+    for (const char* arguments : {"--now yesterday", "--store a", "--set noSuchValue=1", "--set settlePoint=many"}) {
+        EXPECT_NE(drive(arguments), 0) << arguments;
+    }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventRouter.h"
+#include "game/record/GameSetting.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ Harness::Harness(const HarnessOptions& options) : _fps(options.fps), _clockStart
             store().SetString(key, std::get<std::string>(value));
         }
     }
-    if (!options.set.empty()) throw std::invalid_argument("there is no tuning asset");
+    for (const auto& [name, value] : options.set) Registry::Set(GameSetting::Instance(), name, value);
 
     SetErrorListener([this](const std::string& text) { _events.push_back(ErrorEvent{text}); });
     Audio::clipPlayed += Bind(this, &Harness::NoteSound);
