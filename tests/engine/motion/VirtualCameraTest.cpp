@@ -43,6 +43,20 @@ TEST_F(VirtualCameraTest, FollowsWithDampingAndKeepsItsNodesOwnTurn) {
     EXPECT_THAT(view.position(), NearVector(Vec3(80, 5, 0), 1));
 }
 
+TEST_F(VirtualCameraTest, ATurningOffsetLagsBehindItsNodeOrLinesUpWithWhatIsLookedAt) {
+    Node& lazy = Make(R"(<Node><Node name="Target"/>
+        <VirtualCamera follow="Target" followOffset="0 0 -10" offsetTurns="true" turnDamping="1"/></Node>)");
+    StepSeconds(2);
+    lazy.SetLocalEuler({0, 100, 0});
+    StepSeconds(0.5f);
+    EXPECT_THAT(view.position(), NearVector(Vec3(-10, 0, 0), kClose));
+
+    At("Figure").SetPosition({-7, 0, 0});
+    lazy.Get<VirtualCamera>()->SetLookAt(At("Figure"));
+    Step();
+    EXPECT_THAT(view.position(), NearVector(Vec3(10, 0, 0), kClose));
+}
+
 TEST_F(VirtualCameraTest, ABlendGoesRoundItsSubjectAndMayBeInterrupted) {
     Step();
     Select("Behind");

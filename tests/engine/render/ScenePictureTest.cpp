@@ -96,6 +96,21 @@ TEST_F(ScenePictureTest, SpritesGoByOrderThenDistanceAndHideBehindSolidsUnlessOn
     EXPECT_THAT(ColorAt(kZero), Shows(kBluePixel));
 }
 
+TEST_F(ScenePictureTest, ARingSpansTwoWidthsAndOnTheFloorKeepsItsShapeBehindSolids) {
+    Make(R"(<Node position="0 8 0" scale="2 2 1">
+              <Node scale="3 3 0"><RingRenderer inner="Inner" color="#0000FF" faceCamera="true" floor="0.1"/></Node>
+              <Node name="Inner" scale="2 2 0"/>
+              <Node scale="1 1 0"><RingRenderer thickness="0.4" color="#00FF00" faceCamera="true"/></Node>
+            </Node>)");
+    const Vec3 bare = ColorAt(kZero);
+    const std::pair<float, Vec3> radii[] = {{0.7f, bare},       {1.1f, kGreenPixel}, {1.3f, bare}, {1.9f, bare},
+                                            {2.1f, kBluePixel}, {2.9f, kBluePixel},  {3.1f, bare}};
+    for (const auto& [radius, color] : radii) EXPECT_THAT(ColorAt({radius, 8, 0}), Shows(color)) << radius;
+
+    Cube("0 1 4", "#FF0000");
+    EXPECT_THAT(ColorAt({0, 1.5f, 4}), Shows(kRedPixel));
+}
+
 TEST_F(ScenePictureTest, ManySpritesAreOneDraw) {
     Screen::Capture();
     const int before = Screen::stats().drawCalls;
