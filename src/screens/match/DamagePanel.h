@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/ui/EffectWidget.h"
+
+// The number that jumps off a figure that is hurt.
+class DamagePanel final : public EffectWidget {
+public:
+    // `isPlayer` is the side that is hurt.
+    void ShowDamage(int damage, bool isPlayer);
+
+private:
+    void SuperOnStart() override { SetBlocksRaycasts(false); }
+    Routine FollowThenJump(Ref<Node> figure);
+};
