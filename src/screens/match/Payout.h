@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/GameTypes.h"
+
+class Node;
+
+// Gold or strength that a screen owes the player, once or doubled. It is kept apart from the screen because the
+// doubling advert's result can come after the single amount was taken, and after the screen has gone.
+class Payout {
+public:
+    Payout(ItemType currency, int amount) : _currency(currency), _amount(amount) {}
+
+    int amount(bool doubled) const;
+    // Credits and stores what is still missing to that amount. It flies to the top bar while `from` exists.
+    void Pay(bool doubled, Ref<Node> from);
+
+private:
+    ItemType _currency;
+    int _amount;
+    int _paid = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/ui/EffectWidget.h"
+
+// The offer to play a lost match on for an advert, and so to win the opponent's head after all. The first of decline,
+// time-out and watched advert decides it.
+class RebornPanel final : public EffectWidget {
+public:
+    // One of the two runs, once the panel has closed.
+    ED_Void rebornCallback;
+    ED_Void cancelCallback;
+
+    void OnRebornBtnClick();
+    void OnReturnBtnClick();
+    // One step of the count-down. A forced one shows at once and begins a new second.
+    void SecondCount(bool forceChange);
+
+private:
+    static constexpr int kMaxTime = 10;
+
+    void SuperOnStart() override;
+    void OnUpdate() override;
+
+    void ShowAward();
+    void BeginCounting();
+    void OnPanelClick();
+    void ShowCount();
+    void Decide(bool revive);
+
+    float _secondCheckTime = 0;  // since the last step
+    int _countTime = kMaxTime;   // the number on show
+    float _allTime = kMaxTime;   // until the offer runs out
+    bool _updateTime = false;
+    bool _isDecided = false;
+
+    Child<> ccbtn_Ads{this, "btn_Ads"};
+    Child<> ccbtn_No{this, "btn_No"};
+    Child<> ccPanel{this, "Panel"};
+    Child<> ccaward{this, "award"};
+    Child<> ccmodel{this, "model"};
+    Child<> cctimeDown{this, "timeDown"};
+    Child<> cctx_mask_time{this, "tx_mask_time"};
+};

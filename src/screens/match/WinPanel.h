@@ -1,0 +1,25 @@
+#pragma once
+
+#include "screens/match/ResultPanel.h"
+
+class Animator;
+
+// The victory screen. It grants the match's experience, shows the win on the gift track, and pays when it is left.
+class WinPanel final : public ResultPanel {
+public:
+    void InitUI();
+    void OnAdsClick();
+    // Builds the gift track, and opens the gift box when the track is full.
+    void ShowRewardGift();
+
+private:
+    void OnReturnClick();
+    void OnDoubled();
+    void Leave();
+    Routine OpenGift(Ref<Animator> giftSlot);
+
+    bool _enableGetDouble = false;
+
+    Child<> ccstrength{this, "strength"};
+    Child<> ccreward{this, "reward"};
+};

@@ -1,0 +1,11 @@
+#include "tournament/CompetitionTablePanel.h"
+
+namespace {
+
+constexpr float kShowTime = 2;
+
+}  // namespace
+
+void CompetitionTablePanel::ShowAllPlace() {
+    node().Destroy(kShowTime);
+}
