@@ -2,9 +2,14 @@
 
 #include "engine/scene/Registry.h"
 #include "framework/Components.h"
-#include "game/record/GameSetting.h"
+#include "game/Components.h"
+#include "screens/home/CombatPanel.h"
+#include "screens/home/TopPanel.h"
+#include "tutorial/GuideManager.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
-    Registry::Add<GameSetting>();
+    RegisterCourtComponents();
+    Registry::Add<TopPanel, CombatPanel>();
+    Registry::Add<GuideManager>();
 }

@@ -48,6 +48,7 @@ public:
 
     // --- Running frames. Seconds are of real time.
 
+    int fps() const { return _fps; }
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     // False when `done` has not come true within the time.

@@ -18,6 +18,9 @@ public:
     // The material to write to. While anyone else holds it, this first makes a copy for this renderer alone.
     Material& material();
 
+    // The mesh as it is shown now, in the space of this node.
+    virtual MeshPtr Bake() { return _mesh; }
+
     void Draw(DrawList& list) override;
 
     bool castShadows = true;

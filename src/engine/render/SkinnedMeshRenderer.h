@@ -9,7 +9,7 @@
 class SkinnedMeshRenderer final : public MeshRenderer {
 public:
     // The present pose as a rigid mesh, in the space of this node.
-    MeshPtr Bake();
+    MeshPtr Bake() override;
 
     void Draw(DrawList& list) override;
 

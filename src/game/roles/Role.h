@@ -79,7 +79,7 @@ public:
     virtual void ChooseHitAct();
     // A dash with after-images, or else a teleport.
     virtual void FlashToPos(Vec3 pos, bool ghost);
-    void StopMove() { _startMove = false; }
+    void StopMove();
     // Drops all that the figure was in the middle of, a stroke in its hit stop included.
     void ResetUpdateStatus();
     Vec3 GetCurRacketOffset() const { return kZero; }
@@ -129,11 +129,12 @@ private:
 
     void ShowBodyModel(const std::string& model);
     void BreakRacket();
+    static void Vibrate(bool heavy);
     void VibrateTwice();
 
     void MissBall(const SkillTemplate* skill, bool isPlayer);
-    // True when the role still swings: a Good take that kills does not.
-    bool SwingsAt(HitResult result, int damage) const;
+    // A Good take that kills has no swing.
+    void Swing(HitResult result, int damage);
     void GainEnergy(HitResult result, bool isPlayer);
     void ShowGrade(HitResult result, bool isPlayer);
     void HitLag(HitResult result, bool isPlayer);

@@ -6,6 +6,7 @@
 #include "framework/util/Singleton.h"
 #include "game/GameTypes.h"
 
+class CurveBall;
 class SkillBall;
 class SkillJudge;
 
@@ -47,10 +48,11 @@ private:
     void CurveBallSkill(bool isPlayer);
     void TimeSlowSkill(bool isPlayer);
     void SetPlayerHitJudge();
-    void OnRingRanOut();
+    void OnRingRanOut(CurveBall& ball);
+    // Whether a ring is still shrinking, or a ball is still to be shot.
+    bool HasBallsToCome() const;
 
     const SkillTemplate* _volley = nullptr;
     bool _isPlayerVolley = false;
     Ref<SkillJudge> _skillJudge;
-    std::size_t _playerHitCheckIndex = 0;  // the ball of the oldest ring
 };
