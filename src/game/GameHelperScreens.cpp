@@ -80,7 +80,8 @@ void GameHelper::ShowTips(const std::string& tipStr) {
 void GameHelper::CheckShowSignPanel() {
     if (!RecordUtil::IsGuideCompleted() || TempDataManager::hasShowSignIn) return;
     if (IsOneDay(*DateTime::Parse(RecordUtil::GetSignData()), Engine::Get().wallClock())) return;
-    PanelManager::Create<SignInPanel>("UI/Prefabs/SignInPanel", PanelManager::MainCanvas(), {}, CloseType::FadeIn, kSignInFade);
+    PanelManager::Create<SignInPanel>("UI/Prefabs/SignInPanel", PanelManager::MainCanvas(), {}, CloseType::FadeIn,
+                                      kSignInFade);
     TempDataManager::hasShowSignIn = true;
 }
 

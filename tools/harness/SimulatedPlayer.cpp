@@ -61,7 +61,8 @@ std::optional<SimulatedPlayer::Ring> SimulatedPlayer::SeeRing() const {
     }
     if (Node& judge = *player.FindChild("LineHitJudge"); judge.active()) return over(judge, judge.FindBelow("Line"));
     if (Node& judge = *player.FindChild("RangeHitJudge"); judge.active() && match.ball) {
-        const float good = judge.FindBelow("GoodA")->localScale().x, perfect = judge.FindBelow("Perfect")->localScale().x;
+        const float good = judge.FindBelow("GoodA")->localScale().x,
+                    perfect = judge.FindBelow("Perfect")->localScale().x;
         return Ring{judge, player.position().z - match.ball->node().position().z, 0, (good + perfect) / 2, -good};
     }
     return std::nullopt;

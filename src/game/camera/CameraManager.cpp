@@ -107,7 +107,8 @@ void CameraManager::AdjustGameCameraX() {
 
 void CameraManager::CameraZoomInOut(float zoomScale, float inTime, float outTime) {
     const auto zoomTo = [&](float degrees, float duration) {
-        return Tween::To(*_virtualCamera, &VirtualCamera::fieldOfView, &VirtualCamera::SetFieldOfView, degrees, duration);
+        return Tween::To(*_virtualCamera, &VirtualCamera::fieldOfView, &VirtualCamera::SetFieldOfView, degrees,
+                         duration);
     };
     Tween::Sequence(_virtualCamera).Then(zoomTo(_initFOV / zoomScale, inTime)).Then(zoomTo(_initFOV, outTime));
 }

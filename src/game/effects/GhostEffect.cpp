@@ -42,7 +42,8 @@ void GhostEffect::Plays() {
         if (!ghost) {
             ghost = Scene::Get().Create("Ghost");
             const bool isRigid = mesh == source->mesh();
-            ghost->Add<MeshRenderer>().SetMaterial(isRigid && EffectMaterial ? EffectMaterial : source->sharedMaterial());
+            ghost->Add<MeshRenderer>().SetMaterial(isRigid && EffectMaterial ? EffectMaterial
+                                                                             : source->sharedMaterial());
             ghost->Add<GhostItem>();
         }
         ghost->SetActive(true);

@@ -30,7 +30,8 @@ void GhostShadow::CreateImage() {
     std::vector<Mesh::Part> parts;
     for (const auto& source : node().GetAllBelow<MeshRenderer>()) {
         const bool counts = IncludeMeshFilter || source->node().Get<SkinnedMeshRenderer>();
-        if (counts && source->running() && source->mesh()) parts.push_back({source->Bake(), source->node().worldMatrix()});
+        if (counts && source->running() && source->mesh())
+            parts.push_back({source->Bake(), source->node().worldMatrix()});
     }
     if (parts.empty()) return;
     const auto material = std::make_shared<Material>(EffectMaterial ? *EffectMaterial : *Material::Default());

@@ -38,7 +38,8 @@ void AreaManager::Describe(TypeBuilder<AreaManager>& type) {
 
 Vec3 AreaManager::GetRandomServePos(bool isPlayer, PosSide side) {
     if (isPlayer) {
-        return Pick({playerServeLMin, playerServeLMax, playerServeRMin, playerServeRMax}, side, _lastPlayerChooseHitPos);
+        return Pick({playerServeLMin, playerServeLMax, playerServeRMin, playerServeRMax}, side,
+                    _lastPlayerChooseHitPos);
     }
     return Pick({enemyServeLMin, enemyServeLMax, enemyServeRMin, enemyServeRMax}, side, _lastEnemyChooseHitPos);
 }

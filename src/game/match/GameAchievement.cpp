@@ -49,8 +49,9 @@ void GameAchievement::SubmitScore(const std::string& board, int score, const cha
     if (OnAndroid()) {
         GameApplication::Instance()->ReportScoreToLeaderboard(score, androidAchievementDict.at(board));
     } else if (Account().authenticated()) {
-        Account().ReportScore(
-            score, board, [=](bool success) { Log::Info("{}{}  {}{}", subject, success ? "" : "失败", valueName, score); });
+        Account().ReportScore(score, board, [=](bool success) {
+            Log::Info("{}{}  {}{}", subject, success ? "" : "失败", valueName, score);
+        });
     } else {
         Log::Info("Failed to authenticate :score");
     }

@@ -28,13 +28,13 @@ public:
     int settlePoint = 3;  // points that decide a match
     float BulletTimeScale = 0.1f;
     bool perfectTakeSlowTime = false;  // slows time before the player takes a Perfect shot
-    int judgeType = 0;  // an OperPanelType
+    int judgeType = 0;                 // an OperPanelType
     float maxSpdUpRatio = 3;
     float ballNormalBaseSpd = 1;
     float ballNormalSpdUp_a = 0.02f;  // for each stroke of the rally
     float ballPerfectBaseSpd = 1.2f;
     float ballPerfectSpdUp_a = 0.05f;  // for each step of the Perfect streak
-    float criAddRatio = 1.5f;  // damage ratio for each step of the streak
+    float criAddRatio = 1.5f;          // damage ratio for each step of the streak
 
     // What upgrades cost: b at level 1, and a more for each further level
     float atkLevelUpCost_a = 10;

@@ -10,8 +10,8 @@ public:
 private:
     void OnWake() override;
 
-    float _speed = 3;                          // away from the middle, and upward
-    float _spin = 700;                         // degrees a second, at most
-    float _pieceRadius = 0.06f;                // on which a piece bounces
+    float _speed = 3;                                // away from the middle, and upward
+    float _spin = 700;                               // degrees a second, at most
+    float _pieceRadius = 0.06f;                      // on which a piece bounces
     float _minLifeTime = 0.3f, _maxLifeTime = 0.5f;  // seconds before a piece begins to vanish
 };

@@ -101,7 +101,8 @@ float Enemy::NextTakeChance(HitResult incoming) {
         const float first = setting.enemyFirstTakeGoodProb;
         if (_takeBallTimes == 0) _beforeTakeGoodProb = first;
         if (_beforeTakeGoodProb > normal) {
-            fixed = _beforeTakeGoodProb = first - (first - normal) * static_cast<float>(_takeBallTimes) / kTakesToSettle;
+            fixed = _beforeTakeGoodProb =
+                first - (first - normal) * static_cast<float>(_takeBallTimes) / kTakesToSettle;
         }
     } else if (incoming == HitResult::Perfect && Level() <= kHighestLevelThatTires) {
         if (_beforeBallResult != HitResult::Perfect) {
@@ -115,8 +116,8 @@ float Enemy::NextTakeChance(HitResult incoming) {
 
     const bool givesUp = !RecordUtil::IsGuideCompleted() && _takeBallTimes >= kMostTakesInTutorial;
     const float chance = givesUp ? 0 : fixed > 0 ? fixed : normal;
-    Log::Info("normalTakeProb:{} _beforeTakeGoodProb:{} _beforeBallResult:{} _takeBallTimes:{} fixedTakeProb:{}", normal,
-              _beforeTakeGoodProb, NameOf(_beforeBallResult), _takeBallTimes, fixed);
+    Log::Info("normalTakeProb:{} _beforeTakeGoodProb:{} _beforeBallResult:{} _takeBallTimes:{} fixedTakeProb:{}",
+              normal, _beforeTakeGoodProb, NameOf(_beforeBallResult), _takeBallTimes, fixed);
     Log::Info("chooseProb:{}", chance);
     return chance;
 }

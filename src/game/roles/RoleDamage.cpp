@@ -34,7 +34,8 @@ Vec3 Backward(bool isPlayer) {
 
 void Role::Hurt(int damage, bool isPlayer) {
     if (damage < 1) return;
-    PanelManager::Create<DamagePanel>("UI/Prefabs/DamagePanel", PanelManager::MainCanvas())->ShowDamage(damage, isPlayer);
+    PanelManager::Create<DamagePanel>("UI/Prefabs/DamagePanel", PanelManager::MainCanvas())
+        ->ShowDamage(damage, isPlayer);
     Effects::Spawn("ReduceBlood", node());
     SetBodyColor(kRed);
     StartRoutine(GameHelper::DelayToInvokeDoTinyShort([this] { SetBodyColor(kWhite); }));

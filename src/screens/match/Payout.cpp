@@ -15,7 +15,8 @@ void Payout::Pay(bool doubled, Ref<Node> from) {
 
     const bool isGold = _currency == ItemType::Coin;
     const TopPanel& top = *TopPanel::Instance;
-    if (from) GameHelper::FlyItem(_currency, from, isGold ? top.ccgold_ico : top.ccstrength_ico, missing);
+    if (from)
+        GameHelper::FlyItem(_currency, from, isGold ? top.ccgold_icoTransform : top.ccstrength_icoTransform, missing);
     if (isGold) {
         RecordUtil::AddGold(missing);
         RecordUtil::SaveGold();
