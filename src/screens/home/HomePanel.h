@@ -4,7 +4,8 @@
 
 #include "engine/core/DateTime.h"
 #include "framework/ui/EffectWidget.h"
-#include "game/GameTypes.h"
+
+class Animator;
 
 // The screen between matches: it starts one, sells stat levels, holds the settings and leads to the other screens. A
 // fresh one is made at each arrival home.
@@ -21,7 +22,6 @@ public:
     Child<> ccskin_new{this, "skin_new"};
 
 private:
-    struct Switch;
     struct Upgrade;
 
     // What the screen remembers of an upgrade row.
@@ -45,8 +45,6 @@ private:
     void OnSettingShockClick();
     void OnSettingVoiceClick();
     void OnSettingSoundClick();
-    void Toggle(const Switch& setting);
-    void ShowSwitch(const Switch& setting);
 
     // --- The upgrade rows (HomePanelUpgrades.cpp)
 
@@ -56,12 +54,14 @@ private:
     void OnLevelUpClick(const Upgrade& upgrade);
     void OfferLevels(const Upgrade& upgrade);
     void OfferStrength(int cost);
-    // For an advert's result, which may come when this screen has gone.
     ED_Void LevelUpReward(const Upgrade& upgrade, int levelUpNum);
-    void LevelUpSuccess(const Upgrade& upgrade, int levelUpNum);
+    // An advert's result may come when `home` has gone: the levels are granted all the same.
+    static void LevelUpSuccess(Ref<HomePanel> home, const Upgrade& upgrade, int levelUpNum);
     static bool CheckIsContinueClick(DateTime lastClickTime);
     static void LevelUpAnalysis();
 
     bool _settingOpen = false;
     std::array<UpgradeState, 3> _upgrades;  // by PropertyType
+
+    Child<Animator> ccSetting_Animator{this, "Setting"};
 };

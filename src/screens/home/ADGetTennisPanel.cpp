@@ -1,0 +1,38 @@
+#include "screens/home/ADGetTennisPanel.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "framework/ui/UGUIAtlas.h"
+#include "game/GameHelper.h"
+#include "game/record/RecordUtil.h"
+#include "screens/home/TopPanel.h"
+
+namespace {
+
+constexpr const char* kPictures[] = {"Tennis01", "Tennis02", "Tennis03"};
+constexpr int kRatioOfFirstPicture = 2;
+
+}  // namespace
+
+void ADGetTennisPanel::InitUI(int getNum, int getRatio, ED_Void getSuccessCb) {
+    ccnumber_Text->SetText(std::to_string(getNum));
+    const int picture = std::max(getRatio, kRatioOfFirstPicture) - kRatioOfFirstPicture;
+    if (picture < std::ssize(kPictures))
+        ccicon_Image->SetSprite(UGUIAtlas::GetSprite(AtlasType::Icon, kPictures[picture]));
+
+    const auto grant = [getNum, getSuccessCb] {
+        RecordUtil::AddStrength(getNum);
+        RecordUtil::SaveStrength();
+        getSuccessCb();
+    };
+    BindButtons(*ccget, "getTennis", grant, [this, getNum] { Celebrate(getNum); });
+}
+
+void ADGetTennisPanel::Celebrate(int getNum) {
+    GameHelper::FlyItem(ItemType::Strength, ccTennis, TopPanel::Instance->ccstrength_icoTransform, getNum);
+    ccget->SetActive(false);
+    ccreturn->SetActive(false);
+    StartRoutine(GameHelper::DelayToInvokeDoLong([this] { Close(); }));
+}

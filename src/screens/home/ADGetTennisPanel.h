@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/home/AdvertOffer.h"
+
+// Offers an amount of strength for an advert, and grants it itself.
+class ADGetTennisPanel final : public AdvertOffer {
+public:
+    ADGetTennisPanel() : AdvertOffer("ADGetTennisPanel_out") {}
+
+    // `getRatio` chooses the picture. `getSuccessCb` runs when the strength has been stored.
+    void InitUI(int getNum, int getRatio, ED_Void getSuccessCb);
+
+private:
+    void Celebrate(int getNum);
+
+    Child<Text> ccnumber_Text{this, "number"};
+    Child<Image> ccicon_Image{this, "icon"};
+    Child<> ccget{this, "get"};
+    Child<> ccTennis{this, "Tennis"};
+};

@@ -1,0 +1,30 @@
+#include "screens/home/AdvertOffer.h"
+
+#include <utility>
+
+#include "engine/motion/Animator.h"
+#include "framework/ui/CustomButton.h"
+#include "game/GameHelper.h"
+
+namespace {
+
+constexpr float kExitTime = 1;
+
+}  // namespace
+
+void AdvertOffer::BindButtons(Node& watchButton, const std::string& advertTag, Action grant, Action watched) {
+    const Action onResult = [offer = Ref<AdvertOffer>(this), grant, watched] {
+        grant();
+        if (offer && !offer->_closing) watched();
+    };
+    CustomButton::On(watchButton, Bind(this, [this, onResult, advertTag] {
+                         if (!_closing) GameHelper::ShowRewardAD(onResult, advertTag);
+                     }));
+    CustomButton::On(*ccreturn, Bind(this, &AdvertOffer::Close));
+}
+
+void AdvertOffer::Close() {
+    if (std::exchange(_closing, true)) return;
+    node().Get<Animator>()->Play(_exitState);
+    node().Destroy(kExitTime);
+}
