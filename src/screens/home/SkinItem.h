@@ -48,10 +48,13 @@ private:
 
     bool _unlocking = false;
 
+    // These three turn.
     Child<> ccRacket{this, "Racket"};
-    Child<> ccRacketStand{this, "RacketStand"};  // turns with "Racket", and sets the lying racket upright
     Child<> ccHead{this, "Head"};
     Child<> ccplayer{this, "player"};
+    // Inside them, the template sizes and poses the models.
+    Child<> ccRacketStand{this, "RacketStand"};
+    Child<> ccHeadStand{this, "HeadStand"};
     Child<> ccskillIconGrp{this, "skillIconGrp"};
     Child<Image> ccskillIcon_Image{this, "skillIcon"};
     Child<> cclocked{this, "locked"};

@@ -1,0 +1,63 @@
+#include "screens/home/NoInterADPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/config/Tables.h"
+#include "framework/ui/CustomButton.h"
+#include "game/GameHelper.h"
+#include "game/record/GameSetting.h"
+#include "game/record/TempDataManager.h"
+
+namespace {
+
+constexpr int kMaxWatchTimes = TempDataManager::kAdvertsForFreeDay;
+
+}  // namespace
+
+void NoInterADPanel::SuperOnStart() {
+    sOpen = this;
+    RefreshView();
+    addSecond = GameSetting::Instance().NoInterADPerTime;
+    CustomButton::On(*ccWatch, Bind(this, &NoInterADPanel::OnWatchClick));
+    CustomButton::On(*ccReturn, Bind(this, &NoInterADPanel::DirectDestroy));
+}
+
+void NoInterADPanel::OnUpdate() {
+    if (leftTime < 1) return;
+    timeCount += Time::delta();
+    if (timeCount <= 1) return;
+    timeCount = 0;
+    --leftTime;
+    ShowLeftTime();
+}
+
+void NoInterADPanel::RefreshView() {
+    const int watched = TempDataManager::watchNoInterRewardADTimes;
+    ccprog_Image->SetFill(static_cast<float>(watched) / kMaxWatchTimes);
+    ccprogNum_Text->SetText(fmt::format("({}/{})", watched, kMaxWatchTimes));
+    const double seconds = GameHelper::GetTimeSpanSecond(TempDataManager::noInterEndTime, Engine::Get().wallClock());
+    leftTime = TempDataManager::IsNoInterAD() ? TruncateToInt(seconds) : 0;
+    ShowLeftTime();
+}
+
+void NoInterADPanel::ShowLeftTime() {
+    ccLeftTime_Text->SetText(fmt::format("{}:\n<color=#FFEE0B>{}</color>", StringTemplate::Dic().at("@1048").text,
+                                         GameHelper::FormatTimeMS(leftTime)));
+}
+
+void NoInterADPanel::OnWatchClick() {
+    GameHelper::ShowRewardAD([seconds = addSecond] { OnWatched(seconds); }, "noInter");
+}
+
+void NoInterADPanel::OnWatched(int seconds) {
+    const bool dayIsFree = ++TempDataManager::watchNoInterRewardADTimes >= kMaxWatchTimes;
+    DateTime& endTime = TempDataManager::noInterEndTime;
+    if (!dayIsFree) endTime = std::max(endTime, Engine::Get().wallClock()).AddSeconds(seconds);
+    TempDataManager::SaveNoAdData();
+
+    if (sOpen) dayIsFree ? sOpen->DirectDestroy() : sOpen->RefreshView();
+}
