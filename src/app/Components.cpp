@@ -4,6 +4,7 @@
 #include "framework/Components.h"
 #include "game/Components.h"
 #include "screens/home/CombatPanel.h"
+#include "screens/home/SkinItem.h"
 #include "screens/home/TopPanel.h"
 #include "tutorial/GuideManager.h"
 
@@ -11,5 +12,6 @@ void RegisterGameComponents() {
     RegisterFrameworkComponents();
     RegisterCourtComponents();
     Registry::Add<TopPanel, CombatPanel>();
+    Registry::Add<SkinItem>();
     Registry::Add<GuideManager>();
 }
