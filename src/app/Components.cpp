@@ -6,11 +6,14 @@
 #include "screens/home/CombatPanel.h"
 #include "screens/home/SkinItem.h"
 #include "screens/home/TopPanel.h"
+#include "screens/match/FigurePortrait.h"
+#include "screens/match/MatchPanelAnimatorControl.h"
 #include "tutorial/GuideManager.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
     RegisterCourtComponents();
+    Registry::Add<MatchPanelAnimatorControl, FigurePortrait>();
     Registry::Add<TopPanel, CombatPanel>();
     Registry::Add<SkinItem>();
     Registry::Add<GuideManager>();
