@@ -7,7 +7,10 @@
 #include "screens/home/SkinItem.h"
 #include "screens/home/TopPanel.h"
 #include "screens/match/FigurePortrait.h"
+#include "screens/match/GiftRewardItem.h"
 #include "screens/match/MatchPanelAnimatorControl.h"
+#include "screens/match/ResultPercentage.h"
+#include "tournament/CompetitionItem.h"
 #include "tutorial/GuideManager.h"
 
 void RegisterGameComponents() {
@@ -16,5 +19,6 @@ void RegisterGameComponents() {
     Registry::Add<MatchPanelAnimatorControl, FigurePortrait>();
     Registry::Add<TopPanel, CombatPanel>();
     Registry::Add<SkinItem>();
+    Registry::Add<ResultPercentage, GiftRewardItem, CompetitionItem>();
     Registry::Add<GuideManager>();
 }
