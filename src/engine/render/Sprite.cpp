@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpritePages.h"
-#include "engine/scene/Resources.h"
+#include "engine/render/SvgSource.h"
 
 Sprite::Sprite(TexturePtr texture, Vec2 pivot)
     : _size(texture->width(), texture->height()), _pivot(pivot), _region{std::move(texture)} {}
@@ -26,8 +26,11 @@ SpritePtr Sprite::Load(const std::string& path) {
 
 const Sprite::Region& Sprite::region() const {
     if (!_pendingSvgPath.empty()) {
-        if (const TexturePtr picture = Texture::Load(std::exchange(_pendingSvgPath, {}))) {
+        const std::string path = std::exchange(_pendingSvgPath, {});
+        if (const TexturePtr picture = Texture::Decode(Resources::Load<SvgSource>(path)->text)) {
             _region = SpritePages::Shared().Place(picture);
+        } else {
+            ReportError(path + ".svg: the image is broken");
         }
     }
     return _region;

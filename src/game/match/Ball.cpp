@@ -130,6 +130,11 @@ void Ball::ResumePhysics() {
     if (const auto judge = GameManager::Instance->GetHitJudge()) judge->ResumeUpdateHitJudge();
 }
 
+void Ball::Remove() {
+    node().SetActive(false);
+    node().Destroy();
+}
+
 float Ball::GetSpdUpRatio(HitResult result) const {
     const EnemyPropertyTemplate& row = GameHelper::GetEnemyPropertyTem(RecordUtil::enemyLevel);
     const GameSetting& setting = GameSetting::Instance();

@@ -38,8 +38,8 @@ public:
     // Holds the ball, its clock and the hit judge.
     void PausePhysics();
     void ResumePhysics();
-    // True the first time only.
-    bool MarkOut() { return !std::exchange(_isOut, true); }
+    // Destroys it, and until that has happened it neither flies nor touches anything.
+    void Remove();
 
     // For the next stroke, were it of that grade.
     float GetSpdUpRatio(HitResult result) const;
@@ -73,6 +73,6 @@ private:
     float _flyTime = 0, _totalFlyTime = 0;
     bool _updateFly = false, _hasPassNet = false, _hasCheckApproachGround = false;
     int _beHitTimes = 0, _bePerfectHitTimes = 0;
-    bool _isPhysicsPause = false, _isOut = false;
+    bool _isPhysicsPause = false;
     Ref<Node> _modelGo;
 };

@@ -8,11 +8,10 @@
 #include "tutorial/GuideManager.h"
 
 void CourtTrigger::OnTriggerEnter(Collider& other) {
-    if (other.node().tag() != Ball::kTag) return;
+    // At a corner a ball enters two volumes at once, and the first removes it.
+    if (other.node().tag() != Ball::kTag || !other.node().active()) return;
     Ball& ball = *other.node().Get<Ball>();
-    // At a corner it enters two volumes at once.
-    if (!ball.MarkOut()) return;
+    ball.Remove();
     GameManager::Instance->OnBallDestroy();
     if (!RecordUtil::IsGuideCompleted()) GuideManager::Instance->OnBallOut(ball.GetIsPlayerHit());
-    ball.node().Destroy();
 }

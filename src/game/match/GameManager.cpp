@@ -14,6 +14,7 @@
 #include "game/camera/TargetPosFollower.h"
 #include "game/effects/Effects.h"
 #include "game/match/AreaManager.h"
+#include "game/match/MatchAssets.h"
 #include "game/record/GameSetting.h"
 #include "game/record/RecordUtil.h"
 #include "game/record/TempDataManager.h"
@@ -57,6 +58,7 @@ void GameManager::OnWake() {
         RecordUtil::SaveGuideStatus();
     }
     _maxLightIntensity = worldLight->intensity;
+    PreloadMatchAssets();
 }
 
 void GameManager::OnStart() {

@@ -50,14 +50,14 @@ void CountHit(HitResult result, int& perfectTimes, int& goodTimes) {
 }  // namespace
 
 void GameManager::PlayerServe() {
-    if (ball) ball->node().Destroy();
+    if (ball) ball->Remove();
     CreateBall(true).ServeThrow();
     _isPlayerServe = true;
     SetOperPanel(OperPanelType::LineJudge, JudgeType::Normal);
 }
 
 void GameManager::EnemyServe() {
-    if (ball) ball->node().Destroy();
+    if (ball) ball->Remove();
     CreateBall(false).ServeThrow();
     _updateEnemyServe = true;
     _isPlayerServe = false;

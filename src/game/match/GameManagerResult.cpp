@@ -221,9 +221,8 @@ void GameManager::ReturnHome(bool fromPause) {
         enemy->ResetUpdateStatus();
         enemy->node().SetActive(false);
     }
-    if (ball) ball->node().SetActive(false);
+    if (ball) std::exchange(ball, nullptr)->Remove();
     DestroyAndForget(enemy);
-    DestroyAndForget(ball);
     DestroyAndForget(gamePanel);
     powerPanel = nullptr;
 

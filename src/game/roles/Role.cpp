@@ -139,9 +139,7 @@ void Role::BeginCast(bool isPlayer) {
         match.EndRally();
         if (const Ref<Ball> ball = match.ball) {
             skills.oriBallDamage = ball->GetRealDamage();
-            // Its clock must not run on until the end of the frame.
-            ball->node().SetActive(false);
-            ball->node().Destroy();
+            ball->Remove();
             match.OnBallDestroy();
         }
         match.gamePanel->SetCanClickSkill(false);
@@ -161,6 +159,7 @@ void Role::FinishCast(bool isPlayer) {
     if (!lockAnimPlay) return;
     CancelCast();
     GameManager& match = *GameManager::Instance;
+    // The tutorial keeps both buttons hidden, whoever casts: its lessons cannot be left half-way.
     if (RecordUtil::IsGuideCompleted()) {
         match.gamePanel->ccsuspend->SetActive(true);
         match.gamePanel->ccSkillBtn->SetActive(match.player->curSkillTem != nullptr);

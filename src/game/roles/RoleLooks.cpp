@@ -75,7 +75,8 @@ void Role::InitGuideRobot() {
 void Role::SetBodyColor(Color color) {
     for (const auto& renderer : _skinModelGo->GetAllBelow<MeshRenderer>()) {
         const Node& part = renderer->node();
-        const bool isRacket = part.name().find("Racket") != std::string::npos || part.IsAtOrBelow(*_racketParentTrans);
+        const bool isRacket =
+            part.name().find("Racket") != std::string::npos || (_racketGo && part.IsAtOrBelow(*_racketGo));
         if (!isRacket) renderer->material().SetColor("_Color", color);
     }
 }
