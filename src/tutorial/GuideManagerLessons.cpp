@@ -1,15 +1,14 @@
 // Staging the lessons, and what the match reports of them.
 
 #include "engine/motion/Animator.h"
-#include "engine/motion/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/SampleSound2D.h"
-#include "framework/ui/AutoDestructParticleSystem.h"
 #include "framework/ui/PanelManager.h"
 #include "framework/util/VexaUtils.h"
 #include "game/GameHelper.h"
 #include "game/camera/CameraManager.h"
+#include "game/effects/Effects.h"
 #include "game/match/GameManager.h"
 #include "game/record/RecordUtil.h"
 #include "game/record/TempDataManager.h"
@@ -84,7 +83,7 @@ void GuideManager::MarkCourt() {
 }
 
 void GuideManager::ShowEntrance(const Node& figure) {
-    Node& effect = AutoDestructParticleSystem::Generate(node(), "Entities/Prefabs/effect/RoleShow")->node();
+    Node& effect = Effects::Spawn("RoleShow", node());
     effect.SetLocalScale(kEntranceScale);
     effect.SetPosition(figure.position());
 }
@@ -121,7 +120,7 @@ void GuideManager::OnTakeBallSuccess(HitResult result) {
 
 void GuideManager::Celebrate(GuideStatus reached) {
     RecordUtil::guideStatus = reached;
-    AutoDestructParticleSystem::Generate(PanelManager::MainCanvas(), "Entities/Prefabs/effect/Celebrate");
+    Effects::Spawn("Celebrate", *PanelManager::MainCanvas());
     SampleSound2D::PlayEffect("Success");
 }
 

@@ -17,6 +17,7 @@ int FailureCount() {
 
 GameTest::GameTest() {
     options.dataFolder = folder.path();
+    options.set["enableGuide"] = "false";
 }
 
 GameTest::~GameTest() {

@@ -10,7 +10,7 @@
 #include "harness/Harness.h"
 
 // A test of the running game. Set `options`, then call one of the Start methods, once. An engine error fails the
-// test unless it was taken with game().TakeErrors().
+// test unless it was taken with game().TakeErrors(). The tutorial is off unless options.set turns it on.
 class GameTest : public testing::Test {
 protected:
     GameTest();

@@ -117,6 +117,8 @@ protected:
 
     // Sets the live ball flying to the target, with an up speed that fixes the time of the flight.
     void LaunchBall(Vec3 targetPos, HitResult result, bool isPlayer, float upSpeed);
+    // The burst and the sound of that launch.
+    static void ShowStrike(HitResult result);
 
 private:
     void OnUpdate() final;

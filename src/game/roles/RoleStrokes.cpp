@@ -228,14 +228,9 @@ void Role::Strike(Vec3 targetPos, HitResult result, bool isPlayer, float pushBac
     Log::Info("HitBall targetPos:{}", targetPos);
     LaunchBall(targetPos, result, isPlayer, upForce / match.ball->GetSpdUpRatio(result));
 
+    ShowStrike(result);
     if (result == HitResult::Perfect) {
-        Effects::Spawn("criHit", match.ball->node().position());
-        SampleSound2D::PlayEffect("Cri_Hit01");
-        SampleSound2D::PlayEffect("Cri_Hit02");
         Tween::Move(node(), Axis::Z, node().position().z + (isPlayer ? pushBack : -pushBack), kPushBackTime);
-    } else {
-        Effects::Spawn("normalHit", match.ball->node().position());
-        SampleSound2D::PlayEffect("Normal_Hit");
     }
     isPlayer ? match.OnPlayerHitBall(targetPos, result) : match.OnEnemyHitBall(targetPos, result);
 }
@@ -247,4 +242,11 @@ void Role::LaunchBall(Vec3 targetPos, HitResult result, bool isPlayer, float upS
     const Vec3 direction = Normalized(targetPos - from);
     ball.SetCurVelocity(direction * (GroundDistance(from, targetPos) / flightTime) + kUp * upSpeed);
     ball.OnBeHit(isPlayer, result, flightTime, direction);
+}
+
+void Role::ShowStrike(HitResult result) {
+    const bool isPerfect = result == HitResult::Perfect;
+    Effects::Spawn(isPerfect ? "criHit" : "normalHit", GameManager::Instance->ball->node().position());
+    SampleSound2D::PlayEffect(isPerfect ? "Cri_Hit01" : "Normal_Hit");
+    if (isPerfect) SampleSound2D::PlayEffect("Cri_Hit02");
 }
