@@ -82,7 +82,7 @@ TEST_F(EffectComponentsTest, AGhostShadowDrawsAFadingImageForEachInterval) {
     const Camera& camera = *Make(R"(<Node position="0 0 -10"><Camera/></Node>)").Get<Camera>();
     const auto meshesAfter = [&](double seconds) {
         game().StepSeconds(seconds);
-        return Frame::Gather(&camera).scene.meshes().size();
+        return Frame::Gather(&camera).scene.batches().size();
     };
     const std::size_t own = meshesAfter(0.1);
     figure.Get<GhostShadow>()->Play();
