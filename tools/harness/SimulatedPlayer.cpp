@@ -140,7 +140,7 @@ SimulatedPlayer::Outcome SimulatedPlayer::FinishMatch() {
 void SimulatedPlayer::GoHome() {
     Require(
         [&] {
-            for (const char* way : {"GiftPanel/Return", "RebornPanel/Return", "WinPanel/Return", "LosePanel/Return"}) {
+            for (const char* way : {"GiftPanel/Return", "RebornPanel/btn_No", "WinPanel/Return", "LosePanel/Return"}) {
                 if (TryTap(way)) return false;
             }
             return IsOpen("HomePanel") && !IsOpen("LoadingPanel") && !IsOpen("HeadSkinRewardPanel");
