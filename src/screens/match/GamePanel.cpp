@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kHurtSpeed = 0.005f;  // of a bar, each frame
 constexpr float kHurtBump = 15;
-constexpr Color kHurtColor{1, 0, 0, 1}, kUnhurtColor{1, 1, 1, 1};
 constexpr float kRacketPulse = 1.2f;
 constexpr float kHalfBeat = 0.15f;  // seconds out, and again back, of a bump, a flash or a pulse
 
@@ -53,8 +52,8 @@ void GamePanel::HpBar::Show(const Role& role, bool asHurt) {
         .Then(Tween::MoveLocal(_group, Axis::Y, kHurtBump, kHalfBeat))
         .Then(Tween::MoveLocal(_group, Axis::Y, -kHurtBump, kHalfBeat));
     Tween::Sequence(*_fill)
-        .Then(Tween::Tint(*_fill, kHurtColor, kHalfBeat))
-        .Then(Tween::Tint(*_fill, kUnhurtColor, kHalfBeat));
+        .Then(Tween::Tint(*_fill, kRed, kHalfBeat))
+        .Then(Tween::Tint(*_fill, kWhite, kHalfBeat));
 }
 
 void GamePanel::HpBar::CatchUp() {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr float kFillTime = 0.2f;
-constexpr Color kReady{1, 1, 1, 1}, kWaitingIcon{0.5f, 0.5f, 0.5f, 1}, kWaitingBar{0, 0, 0, 1};
 
 }  // namespace
 
@@ -60,8 +59,8 @@ void GamePanel::SetCanClickSkill(bool canClick) {
 }
 
 void GamePanel::ShowCharged(const char* readyState) {
-    ccSkillIcon_Image->SetColor(_canClickSkill ? kReady : kWaitingIcon);
-    ccProgressBar_Image->SetColor(_canClickSkill ? kReady : kWaitingBar);
+    ccSkillIcon_Image->SetColor(_canClickSkill ? kWhite : kGray);
+    ccProgressBar_Image->SetColor(_canClickSkill ? kWhite : kBlack);
     ccSkillMask_Animator->Play(_canClickSkill ? readyState : "Skill_minIn");
     ccSkillBtn_Image->SetCatchesTaps(_canClickSkill);
 }

@@ -1,0 +1,284 @@
+#include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "framework/config/Tables.h"
+#include "framework/ui/CustomButton.h"
+#include "framework/ui/PanelManager.h"
+#include "game/match/Ball.h"
+#include "game/match/GameManager.h"
+#include "game/record/RecordUtil.h"
+#include "game/record/TempDataManager.h"
+#include "game/roles/Enemy.h"
+#include "game/roles/Player.h"
+#include "harness/GameTest.h"
+#include "harness/SimulatedPlayer.h"
+#include "screens/match/GamePanel.h"
+#include "screens/match/PowerPanel.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kFlameRacket = "1002";  // a powered ball
+constexpr const char* kFrostRacket = "1005";  // a time slow
+
+class MatchScreens : public GameTest {
+protected:
+    MatchScreens() { options.set["enableGuide"] = "false"; }
+
+    static GameManager& match() { return *GameManager::Instance; }
+    static GamePanel& hud() { return *match().gamePanel; }
+
+    void StartMatch(const std::string& racket = "1001") {
+        Start();
+        RecordUtil::curRacketSkinId = racket;
+        match().player->ChangeRacketSkin(racket);
+        person.emplace(game());
+        person->usesSkills = false;
+        person->StartMatch();
+    }
+
+    // Plays until the opponent's ball is on its way and the skill button is lit.
+    void ChargeSkill() {
+        person->AimAt(SimulatedPlayer::Aim::Good);
+        match().player->SetSkillEnergy(Role::kFullEnergy);
+        hud().UpdatePlayerSkillBtn();
+        ASSERT_TRUE(person->PlayUntil([&] { return game().IsActive("GamePanel/flame"); }));
+    }
+
+    float FillOf(std::string_view path) const { return game().LookOf(path).fill.value(); }
+
+    // The sprites of a side's three rackets, then of their plate.
+    std::vector<std::string> RowOf(const std::string& side) const {
+        std::vector<std::string> row;
+        for (const char* part : {"Score01", "Score02", "Score03", "ScoreNode"}) {
+            const std::string path = "GamePanel/" + side + part;
+            row.push_back(game().IsActive(path) ? game().LookOf(path).sprite.value() : "hidden");
+        }
+        return row;
+    }
+
+    std::optional<SimulatedPlayer> person;
+};
+
+// What a figure, or its likeness, wears.
+auto LooksOf(Node& body) {
+    std::string head;
+    for (const Node* skin : body.FindBelow("head")->children()) {
+        if (skin->activeSelf()) head += skin->name();
+    }
+    return std::tuple(body.name(), head, body.FindBelow("TennisRacket")->children().back()->name(),
+                      body.FindChild("body")->Get<MeshRenderer>()->sharedMaterial());
+}
+
+}  // namespace
+
+TEST_F(MatchScreens, TheIntroShufflesThenShowsTheRealOpponentAndStartsTheMatch) {
+    Start();
+    match().NormalMatch();
+    game().Step();
+    const int power = RecordUtil::GetEnemyPower();
+    const auto portraitIsTrue = [&] {
+        Node& likeness = game().Get("MatchPanel/ai_figure/#0");
+        return LooksOf(likeness) == LooksOf(*match().enemy->node().FindBelow(likeness.name()));
+    };
+
+    std::set<int> shown;
+    ASSERT_TRUE(game().StepUntil([&] {
+        shown.insert(std::stoi(game().TextOf("MatchPanel/ai_level")));
+        EXPECT_TRUE(portraitIsTrue());
+        return game().IsActive("MatchPanel/new");
+    }));
+    EXPECT_GT(shown.size(), 5u);
+    EXPECT_GE(*shown.begin(), power / 2);
+    EXPECT_LE(*shown.rbegin(), power * 2);
+
+    game().StepSeconds(0.5);
+    EXPECT_EQ(game().TextOf("MatchPanel/ai_level"), std::to_string(power));
+    EXPECT_EQ(game().TextOf("MatchPanel/player_level"), std::to_string(match().player->GetPower()));
+    EXPECT_FALSE(game().Find("GamePanel"));
+
+    ASSERT_TRUE(game().StepUntil([&] { return !game().Find("MatchPanel"); }));
+    EXPECT_TRUE(game().IsActive("GamePanel/suspend"));
+    EXPECT_FALSE(game().IsActive("GamePanel/SkillBtn"));
+}
+
+TEST_F(MatchScreens, AHurtDropsTheBarAtOnceAndItsTrailFrameByFrame) {
+    StartMatch();
+    Role& enemy = *match().enemy;
+    enemy.SetMaxHp(100);
+    enemy.SetHp(100);
+    Time::SetScale(0.5f);
+    enemy.Hurt(30, false);
+
+    EXPECT_EQ(game().TextOf("GamePanel/EnemyHP"), "70/100");
+    EXPECT_FLOAT_EQ(FillOf("GamePanel/EnemyHpProgress"), 0.7f);
+    EXPECT_EQ(game().TextOf("DamagePanel/#0"), "-30");
+    const Vec2 feet = Vec2(Camera::Main()->WorldToViewport(enemy.node().position())) * Vec2(1080, 1920);
+    EXPECT_LT(distance(Vec2(game().Get("DamagePanel").position()), feet), 1);
+
+    game().Step(30);
+    EXPECT_NEAR(FillOf("GamePanel/EnemyHpProgress_in"), 0.85f, 1e-3f);
+    game().Step(55);
+    EXPECT_FLOAT_EQ(FillOf("GamePanel/EnemyHpProgress_in"), 0.7f);
+    EXPECT_EQ(game().Get("GamePanel/EnemyHpProgress").Get<Image>()->color(), kWhite);
+    EXPECT_FLOAT_EQ(FillOf("GamePanel/PlayerHpProgress"), 1);
+    EXPECT_FALSE(game().Find("DamagePanel"));
+}
+
+TEST_F(MatchScreens, PointsBreakTheOtherSidesRacketsAtTheScoreShowsEvent) {
+    StartMatch();
+    const auto showScore = [&](int playerPoints, int enemyPoints) {
+        TempDataManager::playerPoints = playerPoints;
+        TempDataManager::enemyPoints = enemyPoints;
+        game().TakeSounds();
+        hud().ShowScoreIn();
+        return game().StepUntil([&] { return testing::Value(game().TakeSounds(), Contains(EndsWith("/Score"))); });
+    };
+    match().HideOperPanel();
+    match().ball->node().SetActive(false);
+
+    ASSERT_TRUE(showScore(1, 0));
+    EXPECT_THAT(RowOf("Enemy"), ElementsAre("Racket01", "Racket01", "Racket02", "Score02"));
+    EXPECT_THAT(RowOf("Player"), ElementsAre("Racket01", "Racket01", "Racket01", "Score01"));
+
+    ASSERT_TRUE(showScore(2, 3));
+    EXPECT_THAT(RowOf("Enemy"), ElementsAre("Racket01", "Racket02", "Racket02", "Score03"));
+    EXPECT_THAT(RowOf("Player"), ElementsAre("Racket02", "Racket02", "Racket02", "Score03"));
+    game().StepSeconds(0.35);
+    EXPECT_THAT(RowOf("Player"), ElementsAre("hidden", "hidden", "hidden", "Score03"));
+    EXPECT_TRUE(game().IsActive("GamePanel/PlayerRacketBreak"));
+    EXPECT_THAT(game().TakeSounds(), Contains(EndsWith("/RacketLost")));
+
+    hud().RestoreScore();
+    for (const char* side : {"Player", "Enemy"}) {
+        EXPECT_THAT(RowOf(side), ElementsAre("Racket01", "Racket01", "Racket01", "Score01"));
+    }
+
+    // The exit takes over the event of a show that it cuts short.
+    hud().ShowScoreIn();
+    hud().ShowOut();
+    EXPECT_TRUE(game().StepUntil([&] { return !game().Find("GamePanel"); }, 1));
+    EXPECT_THAT(game().TakeSounds(), Not(Contains(EndsWith("/Score"))));
+}
+
+TEST_F(MatchScreens, TheSkillButtonCastsOnlyWhenFullAndAllowed) {
+    StartMatch(kFlameRacket);
+    game().StepSeconds(0.6);
+    Player& player = *match().player;
+    player.SetSkillEnergy(Role::kFullEnergy);
+    hud().UpdatePlayerSkillBtn();
+
+    // During the serve it is neither a cast nor a swing.
+    EXPECT_EQ(game().Tap("GamePanel/SkillBtn"), "SkillBtn");
+    EXPECT_EQ(game().LookOf("GamePanel/SkillMask").state, "Skill_minIn");
+    EXPECT_NE(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
+    EXPECT_FALSE(player.lockAnimPlay);
+
+    ChargeSkill();
+    EXPECT_EQ(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
+    EXPECT_FLOAT_EQ(FillOf("GamePanel/ProgressBar"), 1);
+    game().Tap("GamePanel/SkillBtn");
+    EXPECT_TRUE(player.lockAnimPlay);
+    EXPECT_EQ(player.SkillEnergy(), 0);
+    EXPECT_EQ(FillOf("GamePanel/ProgressBar"), 0);
+}
+
+TEST_F(MatchScreens, ATimeSlowDrainsInRealTimeWaitsInAPauseAndEndsWithTheEnergy) {
+    StartMatch(kFrostRacket);
+    Player& player = *match().player;
+    ChargeSkill();
+    game().Tap("GamePanel/SkillBtn");
+    ASSERT_TRUE(game().StepUntil([] { return match().GetInSkillTimeSlow(); }));
+    const float slow = Time::scale(), before = player.SkillEnergy();
+    game().StepSeconds(0.25);
+    EXPECT_NEAR(before - player.SkillEnergy(), player.curSkillTem->interval / 4, 0.01f);
+
+    game().Tap("GamePanel/suspend");
+    const float paused = player.SkillEnergy();
+    game().StepSeconds(5);
+    game().Tap("PausePanel/Continue");
+    EXPECT_EQ(game().Tap("GamePanel/suspend"), std::nullopt);
+    ASSERT_TRUE(game().StepUntil([] { return Time::scale() > 0; }));
+    EXPECT_EQ(Time::scale(), slow);
+    EXPECT_EQ(player.SkillEnergy(), paused);
+    EXPECT_FALSE(game().Find("CountDown"));
+
+    player.SetSkillEnergy(0.01f);
+    game().Step();
+    EXPECT_EQ(player.SkillEnergy(), 0);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(MatchScreens, TheSkillButtonEndsATimeSlowAndKeepsTheRestOfTheEnergy) {
+    StartMatch(kFrostRacket);
+    ChargeSkill();
+    game().Tap("GamePanel/SkillBtn");
+    ASSERT_TRUE(game().StepUntil([] { return match().player->SkillEnergy() < 95; }));
+
+    game().Tap("GamePanel/SkillBtn");
+    const float left = match().player->SkillEnergy();
+    game().Step(5);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(match().player->SkillEnergy(), left);
+}
+
+TEST_F(MatchScreens, LeavingFromAPauseInATimeSlowComesHomeAtFullSpeed) {
+    StartMatch(kFrostRacket);
+    ChargeSkill();
+    game().Tap("GamePanel/SkillBtn");
+    ASSERT_TRUE(game().StepUntil([] { return match().GetInSkillTimeSlow(); }));
+    game().Tap("GamePanel/suspend");
+    game().StepSeconds(0.5);
+    game().Tap("PausePanel/Return");
+
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(game().Find("GamePanel"));
+    EXPECT_FALSE(game().Find("PausePanel"));
+    EXPECT_EQ(game().Tap("HomePanel/StartBtn"), std::nullopt);
+    game().StepSeconds(2);
+    EXPECT_FALSE(game().Find("LoadingPanel"));
+    EXPECT_FALSE(game().Find("HeadSkinRewardPanel"));
+}
+
+TEST_F(MatchScreens, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTaps) {
+    StartMatch();
+    const auto panel = PanelManager::Create<PowerPanel>("UI/Prefabs/PowerPanel", PanelManager::UpCanvas());
+    match().powerPanel = panel;
+    for (const auto& [streak, lit] : {std::pair{3, "Power01"}, {4, "Power02"}, {5, "Power02"}, {6, "Power03"}}) {
+        panel->ShowPowerRatio(streak, 3);
+        for (const std::string flame : {"Power01", "Power02", "Power03"}) {
+            EXPECT_EQ(game().IsActive("PowerPanel/" + flame), flame == lit) << streak;
+        }
+    }
+    EXPECT_EQ(game().TextOf("PowerPanel/number"), "x3.00");
+
+    // Nothing but the HUD's own buttons takes a tap from the touch surface.
+    for (const char* screen : {"GamePanel", "PowerPanel"}) {
+        for (const auto& graphic : game().Get(screen).GetAllBelow<Graphic>()) {
+            const bool isButton = graphic->node().GetAbove<CustomButton>() != nullptr;
+            EXPECT_TRUE(isButton || !graphic->node().active() || !graphic->catchesTaps()) << graphic->node().name();
+        }
+    }
+
+    panel->HidePanel();
+    EXPECT_FALSE(match().powerPanel);
+    game().StepSeconds(0.6);
+    EXPECT_FALSE(panel);
+}
+
+TEST_F(MatchScreens, AWonHeadIsShownAfterTheLoadingScreen) {
+    StartMatch();
+    const std::string model = HeadSkinTemplate::Dic().at(TempDataManager::enemyUseHeadSkinId).model;
+    match().GameWin();
+    person->FinishMatch();
+    match().ReturnHome(false);
+
+    ASSERT_TRUE(game().StepUntil([&] { return game().IsActive("HeadSkinRewardPanel/Prop/" + model); }, 2));
+    EXPECT_TRUE(game().StepUntil([&] { return !game().Find("HeadSkinRewardPanel"); }, 3));
+}
