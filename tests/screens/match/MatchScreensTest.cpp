@@ -48,7 +48,7 @@ protected:
         person->AimAt(SimulatedPlayer::Aim::Good);
         match().player->SetSkillEnergy(Role::kFullEnergy);
         hud().UpdatePlayerSkillBtn();
-        ASSERT_TRUE(person->PlayUntil([&] { return game().IsActive("GamePanel/flame"); }));
+        ASSERT_TRUE(person->PlayUntil([&] { return game().LookOf("GamePanel/SkillMask").state == "Skill_maxIlde"; }));
     }
 
     float FillOf(std::string_view path) const { return game().LookOf(path).fill.value(); }
@@ -180,8 +180,15 @@ TEST_F(MatchScreens, TheSkillButtonCastsOnlyWhenFullAndAllowed) {
     EXPECT_NE(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
     EXPECT_FALSE(player.lockAnimPlay);
 
+    // Nor in the hit stop of a take, whose ball a cast would remove.
+    ChargeSkill();
+    ASSERT_TRUE(person->PlayUntil([&] { return player.node().localScale().x > 1.01f; }));
+    game().Tap("GamePanel/SkillBtn");
+    EXPECT_FALSE(player.lockAnimPlay);
+
     ChargeSkill();
     EXPECT_EQ(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
+    EXPECT_TRUE(game().IsActive("GamePanel/flame"));
     EXPECT_FLOAT_EQ(FillOf("GamePanel/ProgressBar"), 1);
     game().Tap("GamePanel/SkillBtn");
     EXPECT_TRUE(player.lockAnimPlay);
