@@ -74,9 +74,9 @@ TEST_F(TopPanelTest, TheBoxStopsACountThatWouldEndOnAnOlderPower) {
 }
 
 TEST_F(TopPanelTest, ExperienceRunsThroughFullAfterALevelUp) {
-    options.store = {{"playerExp", 30}};
     StartAtHome();
-    const float before = ExpFill();
+    const float before = 0.9f;
+    game().Get("TopPanel/PlayerExp").Get<Image>()->SetFill(before);
     RecordUtil::playerLevel = 2;
     RecordUtil::playerExp = 10;
     TopPanel::Instance->RefreshExpAndLevel();
@@ -114,8 +114,13 @@ class CombatPanelTest : public HomeTest {
 protected:
     // Makes the next opponent's power exactly that, and refreshes the box.
     void MeetOpponent(int power, bool isSmooth) {
-        RecordUtil::enemyAtk = RecordUtil::enemyCri = RecordUtil::enemyHp = 0;
-        while (RecordUtil::GetEnemyPower() < power) ++RecordUtil::enemyHp;
+        RecordUtil::enemyAtk = RecordUtil::enemyCri = 0;
+        // A level weighs the hit points, and may step over the power that is wanted.
+        for (int level = 1; level <= 60 && RecordUtil::GetEnemyPower() != power; ++level) {
+            RecordUtil::enemyLevel = level;
+            RecordUtil::enemyHp = 0;
+            while (RecordUtil::GetEnemyPower() < power) ++RecordUtil::enemyHp;
+        }
         ASSERT_EQ(RecordUtil::GetEnemyPower(), power);
         TopPanel::Instance->ccCombatPanel_CombatPanel->RefreshPowerInfo(isSmooth);
     }

@@ -5,6 +5,7 @@
 #include "engine/motion/ParticleSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Outside.h"
+#include "framework/config/Tables.h"
 #include "game/match/GameManager.h"
 #include "game/record/GameSetting.h"
 #include "game/roles/Player.h"
@@ -72,13 +73,15 @@ TEST_F(UpgradesTest, EachCardSellsItsOwnStatAtItsOwnPrice) {
                         {"criLevelUpCost_b", "50"}});
     const std::map<std::string, int> costs{{"Atk", 202}, {"Hp", 108}, {"Cri", 100}};  // halves go to the even side
     options.store = {{"goodHitLevel", 2}, {"hpLevel", 4}, {"criHitLevel", 6}, {"strength", 202 + 108 + 100}};
+    options.set.insert({{"AtkPower", "2"}, {"HpPower", "1"}, {"CriPower", "3"}});
+    const std::map<std::string, std::string> gains{{"Atk", "+5"}, {"Hp", "+1"}, {"Cri", "+12"}};  // cut, not rounded
     StartAtHome();
+    PlayerBaseTemplate::SetSerializeCsv("atk%^%2.5%^%90%^%%-%hp%^%1.9%^%900%^%%-%cri%^%4%^%90%^%%-%exp%^%9%^%9%^%");
 
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         const std::string card = "HomePanel/" + row.name;
         const int level = game().store().GetInt(row.levelKey), strength = game().store().GetInt("strength");
-        const int power = GameManager::Instance->player->GetPower();
         EXPECT_EQ(MarkerOf(game(), row.name), "_Tennis");
         EXPECT_EQ(game().TextOf(card + "Cost"), std::to_string(costs.at(row.name)));
 
@@ -88,10 +91,8 @@ TEST_F(UpgradesTest, EachCardSellsItsOwnStatAtItsOwnPrice) {
         EXPECT_EQ(game().TextOf(card + "Level"), "Lv" + std::to_string(level + 1));
         EXPECT_TRUE(game().Get(card + "_tips").Get<ParticleSystem>()->IsPlaying());
         EXPECT_THAT(game().TakeSounds(), testing::Contains("Sounds/Effects/Upgrade"));
-
-        const std::string gain = game().TextOf("FlyText");
+        EXPECT_EQ(game().TextOf("FlyText"), gains.at(row.name));
         game().StepSeconds(2);
-        EXPECT_EQ(gain, "+" + std::to_string(std::stoi(game().TextOf("TopPanel/CombatText")) - power));
     }
     EXPECT_EQ(events->last["Strengthen"],
               (AnalyticsParameters{{"hpLevel", 5}, {"goodHitLevel", 3}, {"criHitLevel", 7}}));
