@@ -39,32 +39,32 @@ int GoldInPlaceOfSkin(const SignInTemplate& row) {
     return 0;
 }
 
-// It flies from the cell, if there is one.
-void Pay(int type, int amount, Ref<Node> cell) {
+// Without a place to fly from, it is only counted.
+void Pay(int type, int amount, Ref<Node> from) {
     if (type == kGold) {
-        if (cell) GameHelper::FlyItem(ItemType::Coin, cell, TopPanel::Instance->ccgold_icoTransform, amount);
+        if (from) GameHelper::FlyItem(ItemType::Coin, from, TopPanel::Instance->ccgold_icoTransform, amount);
         RecordUtil::AddGold(amount);
         RecordUtil::SaveGold();
     } else if (type == kStrength) {
-        if (cell) GameHelper::FlyItem(ItemType::Strength, cell, TopPanel::Instance->ccstrength_icoTransform, amount);
+        if (from) GameHelper::FlyItem(ItemType::Strength, from, TopPanel::Instance->ccstrength_icoTransform, amount);
         RecordUtil::AddStrength(amount);
         RecordUtil::SaveStrength();
     }
 }
 
-void GrantDay(int day, int ratio, Ref<Node> cell) {
+void GrantDay(int day, int ratio, Ref<Node> from) {
     const SignInTemplate* row = SignInTemplate::Tem(day);
     if (!row) return;
     if (const int price = GoldInPlaceOfSkin(*row); price > 0) {
-        Pay(kGold, price * ratio, cell);
+        Pay(kGold, price * ratio, from);
     } else if (row->type == kRacket) {
         RecordUtil::GetNewRacketSkin(row->id);
     } else if (row->type == kHead) {
         RecordUtil::GetNewHeadSkin(row->id);
     } else {
-        Pay(row->type, row->num * ratio, cell);
+        Pay(row->type, row->num * ratio, from);
     }
-    Pay(row->extraType, row->extraNum * ratio, cell);
+    Pay(row->extraType, row->extraNum * ratio, from);
 }
 
 Image& ShowSprite(Node& group, std::string_view name, const std::string& sprite) {
@@ -172,7 +172,8 @@ void SignInPanel::SignInAuto() {
 
 void SignInPanel::SignInSuccess(int ratio) {
     if (signNum < 1 || signNum > kDays) return;
-    GrantDay(signNum, ratio, signInGoList[static_cast<std::size_t>(signNum - 1)]);
+    ccFlights->SetPosition(signInGoList[static_cast<std::size_t>(signNum - 1)]->position());
+    GrantDay(signNum, ratio, ccFlights);
 }
 
 void SignInPanel::OnExtraRewardClick() {

@@ -28,4 +28,5 @@ private:
 
     Child<> ccReturn{this, "Return"};
     Child<> ccads{this, "ads"};
+    Child<> ccFlights{this, "Flights"};  // drawn after the cells, so that none of them hides a flying reward
 };
