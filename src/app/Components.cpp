@@ -4,6 +4,7 @@
 #include "framework/Components.h"
 #include "game/Components.h"
 #include "screens/home/CombatPanel.h"
+#include "screens/home/HomePanel.h"
 #include "screens/home/SkinItem.h"
 #include "screens/home/TopPanel.h"
 #include "screens/match/FigurePortrait.h"
@@ -17,7 +18,7 @@ void RegisterGameComponents() {
     RegisterFrameworkComponents();
     RegisterCourtComponents();
     Registry::Add<MatchPanelAnimatorControl, FigurePortrait>();
-    Registry::Add<TopPanel, CombatPanel>();
+    Registry::Add<TopPanel, CombatPanel, HomePanel>();
     Registry::Add<SkinItem>();
     Registry::Add<ResultPercentage, GiftRewardItem, CompetitionItem>();
     Registry::Add<GuideManager>();

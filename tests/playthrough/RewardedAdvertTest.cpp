@@ -44,7 +44,6 @@ void PrintTo(AdvertCase advertCase, std::ostream* out) {
 
 TEST_P(RewardedAdvertTest, LeavesTheRecordRight) {
     const auto& [advert, advertCase] = GetParam();
-    options.set["enableGuide"] = "false";
     if (advert.prepare) advert.prepare(options);
     advert.reach(Start());
 

@@ -1,0 +1,140 @@
+#include "framework/config/Tables.h"
+#include "framework/sdk/VexaApplication.h"
+#include "framework/ui/PanelManager.h"
+#include "harness/MatchTest.h"
+#include "playthrough/RewardedAdvertTest.h"
+#include "screens/match/GiftPanel.h"
+#include "screens/match/MatchEnding.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+constexpr int kGold = 70, kStrength = 9;
+
+void TuneGift(HarnessOptions& options) {
+    MatchEnding::Tune(options);
+    options.set["resultGetMinCoin"] = options.set["resultGetMaxCoin"] = std::to_string(kGold);
+    options.set["resultGetMinStrength"] = options.set["resultGetMaxStrength"] = std::to_string(kStrength);
+    options.set["resultGetNeedMinNum"] = options.set["resultGetNeedMaxNum"] = "3";
+}
+
+void TuneOneWinShort(HarnessOptions& options) {
+    TuneGift(options);
+    options.store.insert({{"playRoundWinTimes", 3}, {"resultRewardRoundTimes", 4}});
+}
+
+void WinTheGift(Harness& game) {
+    MatchEnding().Win(game);
+    game.StepSeconds(2.6);
+}
+
+class GiftTest : public MatchTest {
+protected:
+    GiftTest() { TuneGift(options); }
+
+    int Stored(const char* key) const { return game().store().GetInt(key); }
+
+    std::vector<std::string> Track() const {
+        std::vector<std::string> states;
+        for (int i = 0; i < game().Get("WinPanel/reward").childCount(); ++i) {
+            states.push_back(game().LookOf("WinPanel/reward/#" + std::to_string(i)).state.value_or(""));
+        }
+        return states;
+    }
+};
+
+TEST_F(GiftTest, ThreeWinsFillTheTrackAndTheNextMatchBeginsAnother) {
+    options.store.insert({{"goodHitLevel", 200}, {"criHitLevel", 200}});
+    StartAtHome();
+    game().SetAdverts(AdvertMode::None);
+    for (int win = 1; win < 3; ++win) {
+        ASSERT_TRUE(human().PlayMatch());
+        EXPECT_EQ(Stored("gold"), 0);
+    }
+    human().StartMatch();
+    ASSERT_EQ(human().FinishMatch(), Outcome::Won);
+    game().StepSeconds(1.6);
+    EXPECT_THAT(Track(), ElementsAre("giftIdle02", "giftIdle02", "giftOpen"));
+    EXPECT_EQ(CountOpen("GiftPanel"), 0);
+
+    game().TakeSounds();
+    game().StepSeconds(1);
+    EXPECT_THAT(game().TakeSounds(),
+                IsSupersetOf({"Sounds/Effects/CoinBurst", "Sounds/Effects/StrengthBurst", "Sounds/Effects/GiftOpen"}));
+    EXPECT_EQ(game().TextOf("GiftPanel/reward/#0/Number"), std::to_string(kGold));
+    EXPECT_EQ(game().LookOf("GiftPanel/reward/#1/Icon").sprite, "Ball");
+    EXPECT_GT(game().Get("TopPanel").siblingIndex(), game().Get("GiftPanel").siblingIndex());
+    EXPECT_NE(game().Tap("WinPanel/Return"), "Return");
+
+    const int strength = Stored("strength");
+    game().Tap("GiftPanel/Return");
+    EXPECT_EQ(Stored("gold"), kGold);
+    EXPECT_EQ(Stored("strength"), strength + kStrength);
+
+    human().GoHome();
+    human().StartMatch();
+    EXPECT_EQ(Stored("playRoundWinTimes"), 0);
+}
+
+TEST_F(GiftTest, TheNewestWinArrivesAfterASecond) {
+    options.store.insert({{"playRoundWinTimes", 1}, {"resultRewardRoundTimes", 4}});
+    MatchEnding().Win(Start());
+    game().StepSeconds(1.1);
+    EXPECT_THAT(Track(), ElementsAre("giftIdle02", "", "", "giftIdle"));
+
+    game().TakeSounds();
+    game().host().ForgetCalls();
+    game().StepSeconds(0.2);
+    EXPECT_THAT(Track(), ElementsAre("giftIdle02", "getIn", "", "giftIdle"));
+    EXPECT_THAT(game().TakeSounds(), Contains("Sounds/Effects/WinStamp"));
+    EXPECT_THAT(game().host().CallsOf("TapticImpact"),
+                Contains(HostArguments{static_cast<std::int32_t>(TapticImpactType::Heavy)}));
+    game().StepSeconds(2);
+    EXPECT_EQ(CountOpen("GiftPanel"), 0);
+}
+
+TEST_F(GiftTest, AnEmptyBoxClosesAtOnce) {
+    TuneOneWinShort(options);
+    options.set["resultGetSkinProb"] = "100";
+    WinTheGift(Start());
+    EXPECT_EQ(game().Get("GiftPanel/reward").childCount(), 0);
+    game().Tap("GiftPanel/Return");
+    game().StepSeconds(0.4);
+    EXPECT_EQ(CountOpen("GiftPanel"), 0);
+}
+
+TEST_F(GiftTest, ASkinIsShownByItsIconAndNotCredited) {
+    Start();
+    PanelManager::Create<GiftPanel>("UI/Prefabs/GiftPanel", PanelManager::UpCanvas())
+        ->InitUI({{ItemType::RacketSkin, "1002"}, {ItemType::PlayerSkin, "1003"}, {ItemType::Coin, "5"}});
+    game().StepSeconds(1);
+    EXPECT_EQ(game().LookOf("GiftPanel/reward/#0/Icon").sprite, RacketSkinTemplate::Dic().at("1002").icon);
+    EXPECT_EQ(game().LookOf("GiftPanel/reward/#1/Icon").sprite, PlayerSkinTemplate::Dic().at("1003").icon);
+    EXPECT_EQ(game().TextOf("GiftPanel/reward/#0/Number"), "");
+    game().Tap("GiftPanel/Return");
+    EXPECT_EQ(Stored("gold"), 5);
+    EXPECT_EQ(Stored("strength"), 0);
+}
+
+const RewardedAdvert kGiftDouble{
+    .name = "GiftPanelDouble",
+    .prepare = TuneOneWinShort,
+    .reach = WinTheGift,
+    .button = "GiftPanel/ads",
+    .leave = [](Harness& game) { game.Tap("GiftPanel/Return"); },
+    .check =
+        [](const AdvertOutcome& outcome) {
+            EXPECT_EQ(CountOpen("GiftPanel"), outcome.watched ? 0 : 1);
+            if (!outcome.watched) outcome.game.Tap("GiftPanel/Return");
+            const int times = outcome.watched ? 2 : 1;
+            EXPECT_EQ(outcome.Gain("gold"), times * kGold);
+            EXPECT_EQ(outcome.Gain("strength"), times * kStrength);
+        },
+};
+
+INSTANTIATE_TEST_SUITE_P(Gift, RewardedAdvertTest, InEveryCase({kGiftDouble}), NameOfCase);
+
+}  // namespace
