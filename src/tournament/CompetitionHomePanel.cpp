@@ -53,7 +53,7 @@ void CompetitionHomePanel::InitUI() {
 }
 
 void CompetitionHomePanel::AddItem(const CompetitionTemplate& row) {
-    Node& item = *VexaUtils::Instantiate(TemplatePath(row.key), ccContent);
+    Node& item = *VexaUtils::Instantiate(TemplatePath(row.key), ccContentTransform);
     CustomButton::On(item, Bind(this, [this, key = row.key] {
                          IsOpen(key) ? OnItemClick() : GameHelper::ShowTips("Can not enter this match");
                      }));
@@ -65,7 +65,7 @@ void CompetitionHomePanel::AddItem(const CompetitionTemplate& row) {
 }
 
 void CompetitionHomePanel::AddConnectorBelow(const CompetitionTemplate& row) {
-    const Ref<Node> connector = VexaUtils::Instantiate(TemplatePath("PromoteProgress"), ccContent);
+    const Ref<Node> connector = VexaUtils::Instantiate(TemplatePath("PromoteProgress"), ccContentTransform);
     connector->FindChild("s")->SetLocalScale({IsOpen(row.key) ? 1 : 0, 1, 1});
 }
 

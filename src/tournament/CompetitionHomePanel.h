@@ -18,5 +18,5 @@ private:
     void OnItemClick();
 
     Child<> ccReturn{this, "Return"};
-    Child<> ccContent{this, "Content"};
+    Child<> ccContentTransform{this, "Content"};
 };

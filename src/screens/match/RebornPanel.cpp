@@ -16,6 +16,8 @@ namespace {
 
 constexpr Vec3 kHalfTurn{0, 180, 0};
 constexpr float kHalfTurnTime = 2;
+// So that the turn begins by sweeping the face past the viewer.
+constexpr Vec3 kFirstFacing{0, 110, 0};
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void RebornPanel::ShowAward() {
     if (!isToWin) return;
 
     Node& head = *VexaUtils::Instantiate("Entities/Prefabs/head/" + HeadSkinTemplate::Dic().at(headId).model, ccmodel);
+    head.SetLocalEuler(kFirstFacing);
     head.SetLayer(Layer::UI);
     for (Node* part : head.children()) part->SetLayer(Layer::UI);
     Tween::Rotate(ccmodel, kHalfTurn, kHalfTurnTime)

@@ -16,8 +16,6 @@ public:
     void SecondCount(bool forceChange);
 
 private:
-    static constexpr int kMaxTime = 10;
-
     void SuperOnStart() override;
     void OnUpdate() override;
 
@@ -27,9 +25,10 @@ private:
     void ShowCount();
     void Decide(bool revive);
 
-    float _secondCheckTime = 0;  // since the last step
-    int _countTime = kMaxTime;   // the number on show
-    float _allTime = kMaxTime;   // until the offer runs out
+    const int _maxTime = 10;
+    float _secondCheckTime = 0;                     // since the last step
+    int _countTime = _maxTime;                      // the number on show
+    float _allTime = static_cast<float>(_maxTime);  // until the offer runs out
     bool _updateTime = false;
     bool _isDecided = false;
 
