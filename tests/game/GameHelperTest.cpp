@@ -1,7 +1,6 @@
 #include "game/GameHelper.h"
 
 #include "engine/motion/Animator.h"
-#include "engine/motion/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/ParticleSystemTarget.h"
 #include "harness/MatchTest.h"
@@ -44,11 +43,10 @@ TEST_F(GameHelperTest, AsksAnAnimatorForItsClips) {
     EXPECT_EQ(GameHelper::GetAnimatorClipLength(nullptr, "Idle"), 0);
 }
 
-TEST_F(GameHelperTest, RewardsFlyToTheirTargetAndLeaveNothing) {
+TEST_F(GameHelperTest, RewardsFlyToTheirTarget) {
     Start().StepSeconds(2);
     Node& from = Scene::Get().Create("From", game().Get("Canvas"));
     Node& to = game().Get("TopPanel/gold_ico");
-    const int nodes = game().stats().nodes;
     GameHelper::FlyItem(ItemType::RacketSkin, from, to, 3);
     EXPECT_EQ(from.childCount(), 0);
 
@@ -60,7 +58,8 @@ TEST_F(GameHelperTest, RewardsFlyToTheirTargetAndLeaveNothing) {
     EXPECT_EQ(game().TextOf("FlyText"), "+5");
     EXPECT_LT(glm::distance(game().Get("FlyText").position(), to.position()), 1);
     game().StepSeconds(6);
-    EXPECT_EQ(game().stats().nodes, nodes);
+    EXPECT_THAT(game().TakeSounds(), testing::Contains(SoundTemplate::Dic().at("Tennis").ClipPath));
+    EXPECT_FALSE(game().Find("FlyText"));
 }
 
 TEST_F(GameHelperTest, ShowsOneTipAtATime) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/MathFormat.h"
 #include "engine/platform/Analytics.h"
 
 struct MatchTest::Reports : AnalyticsSink {
@@ -69,8 +70,11 @@ int MatchTest::Strokes() {
 
 void MatchTest::PlayUntil(const std::function<bool()>& done, double seconds) const {
     if (_human->PlayUntil(done, seconds)) return;
-    throw std::runtime_error(fmt::format("still waiting at {} : {}, after {} strokes", TempDataManager::playerPoints,
-                                         TempDataManager::enemyPoints, Strokes()));
+    throw std::runtime_error(
+        fmt::format("seed {} is stuck at {} : {} after {} strokes; ball {}, skill {}, time scale {}", options.seed,
+                    TempDataManager::playerPoints, TempDataManager::enemyPoints, Strokes(),
+                    match().ball ? fmt::format("{}", ball().node().position()) : "none",
+                    skills().curSkillTem ? skills().curSkillTem->key : "none", Time::scale()));
 }
 
 void MatchTest::PlayStrokes(int count) const {

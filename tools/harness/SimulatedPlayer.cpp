@@ -79,6 +79,8 @@ void SimulatedPlayer::WatchRing() {
         return;
     }
     const float perFrame = last->width - ring->width;
+    // A serve's ring has come round again, so the last try was too late even for that.
+    if (perFrame < -1) _error = DrawError();
     if (_aim == Aim::Never || perFrame <= 0) return;
 
     // It taps in the frame that is nearest to the moment it has in mind.
@@ -123,7 +125,7 @@ void SimulatedPlayer::StartMatch() {
     Require(
         [&] {
             if (IsOpen("GamePanel")) return true;
-            if (!TryTap("SignInPanel/Return")) TryTap("HomePanel/StartBtn");
+            if (!TryTap("NoInterADTipPanel/return") && !TryTap("SignInPanel/Return")) TryTap("HomePanel/StartBtn");
             return false;
         },
         kLongestWait, "the first serve");

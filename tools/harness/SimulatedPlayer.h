@@ -32,7 +32,7 @@ public:
 
     // --- Whole stages, each of which throws when the game does not get there in good time.
 
-    // Closes the sign-in if that is open, taps the start button, and sits through the intro until the first serve.
+    // Closes what lies over the home screen, taps the start button, and sits through the intro until the first serve.
     void StartMatch();
     // Until a result screen or the revive offer is there.
     Outcome FinishMatch();

@@ -1,0 +1,145 @@
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+#include "game/judges/HitJudge.h"
+#include "game/startup/GameApplication.h"
+#include "harness/MatchTest.h"
+
+namespace {
+
+using enum HitResult;
+
+class StrokeTest : public MatchTest {
+protected:
+    static int Lost(const Role& role) { return role.MaxHp() - role.Hp(); }
+    void TapCourt() const {
+        game().Down({540, 900});
+        game().Up({540, 900});
+        game().Step();
+    }
+};
+
+TEST_F(StrokeTest, AServeNeverFailsAndAnEarlyTapAtATakeOnlySwings) {
+    StartRally();
+    GameApplication::Instance()->enableScreenTouch = false;
+    TapCourt();
+    game().StepSeconds(10);
+    EXPECT_TRUE(ball().inServe);
+
+    GameApplication::Instance()->enableScreenTouch = true;
+    game().StepUntil([] { return match().GetHitJudge()->GetHitResult() == EarlyMiss; });
+    TapCourt();
+    ASSERT_TRUE(game().StepUntil([] { return Strokes() == 2; }));
+    EXPECT_EQ(TempDataManager::playerGoodTimes, 1);
+    TapCourt();
+    PlayStrokes(1);
+    EXPECT_EQ(TempDataManager::playerPerfectTimes, 1);
+    EXPECT_EQ(Points(), 0);
+}
+
+TEST_F(StrokeTest, OnlyAGoodTakeCostsHitPointsAndEachTakeChargesTheSkill) {
+    options.store["curRacketSkinId"] = "1002";
+    options.set["criAddRatio"] = "2";
+    StartRally().AimAt(Aim::Good);
+    const SkillTemplate& skill = *player().curSkillTem;
+    PlayStrokes(3);
+    EXPECT_EQ(Lost(enemy()), player().Atk());
+    EXPECT_EQ(Lost(player()), enemy().Atk());
+    EXPECT_EQ(player().SkillEnergy(), 2 * skill.normalEnergy);
+
+    human().AimAt(Aim::Perfect);
+    player().SetSkillEnergy(101 - skill.perfectEnergy);
+    PlayStrokes(3);
+    EXPECT_EQ(Lost(enemy()), 2 * player().Atk() + 2 * player().Cri());
+    EXPECT_EQ(player().SkillEnergy(), 100);
+
+    human().AimAt(Aim::Miss);
+    PlayUntil([] { return TempDataManager::enemyPoints == 1; });
+    EXPECT_EQ(Lost(player()), enemy().Atk());
+}
+
+TEST_F(StrokeTest, ATakeKillsWhenItCostsAllThatIsLeft) {
+    StartRally().AimAt(Aim::Good);
+    player().SetHp(enemy().Atk() + 1);
+    PlayStrokes(3);
+    EXPECT_EQ(player().Hp(), 1);
+    player().SetHp(enemy().Atk());
+    PlayUntil([] { return player().isDead; });
+    EXPECT_EQ(Strokes(), 4);
+
+    // Slow motion, the blow at full speed, and slow motion again, each in real seconds.
+    const GameSetting& setting = GameSetting::Instance();
+    for (const auto& [scale, seconds] : {std::pair{setting.deadTimeScale, setting.deadBlowUpDelay},
+                                         {1, 0.1f},
+                                         {setting.deadTimeScale, setting.deadSlowDuration}}) {
+        EXPECT_EQ(Time::scale(), scale);
+        EXPECT_FLOAT_EQ(Time::fixedStep(), 0.02f * scale);
+        const double start = Time::realNow();
+        game().StepUntil([now = scale] { return Time::scale() != now; });
+        EXPECT_NEAR(Time::realNow() - start, seconds, 0.05);
+    }
+}
+
+TEST_F(StrokeTest, APerfectShotDimsTheLightAndSlowsItsTakeWhenThatIsSwitchedOn) {
+    options.set["perfectTakeSlowTime"] = "true";
+    StartRally().AimAt(Aim::Good);
+    SetEnemyGrade(Perfect);
+    const float daylight = match().worldLight->intensity;
+    PlayUntil([] { return Time::scale() < 1; });
+    EXPECT_FLOAT_EQ(Time::scale(), 0.1f);
+    EXPECT_NEAR(ball().GetFlyPercent(), 0.9f, 0.03f);
+    EXPECT_LT(match().worldLight->intensity, daylight * 0.7f);
+
+    SetEnemyGrade(Good);
+    PlayStrokes(1);
+    EXPECT_EQ(Time::scale(), 1);
+    PlayStrokes(2);
+    EXPECT_FLOAT_EQ(match().worldLight->intensity, daylight);
+}
+
+TEST_F(StrokeTest, AShotAimedAtThePickupTakesItAtEverySpeedAndMakesEveryTakePerfect) {
+    options.set["forcePerfectItemShowProb_b"] = "100";
+    options.set["forcePerfectTime"] = "5";
+    ForSeeds(8, [&](int seed) {
+        StartRally().AimAt(Aim::Good);
+        const float speed = glm::mix(1.0f, GameSetting::Instance().maxSpdUpRatio, static_cast<float>(seed - 1) / 7);
+        EditEnemyRows([&](EnemyPropertyTemplate& row) { row.normalBallSpd = row.criBallSpd = speed; });
+        PlayStrokes(seed % 2 + 1);
+        TempDataManager::enemyPerfectTimes = 10;
+        PlayStrokes(1);
+        ASSERT_TRUE(match().curPerfectBuffItemGo);
+        // The shot that is under way must not take it by luck.
+        match().curPerfectBuffItemGo->SetActive(false);
+        match().forceGetPerfectItem = true;
+        PlayStrokes(1);
+        match().curPerfectBuffItemGo->SetActive(true);
+        PlayUntil([] { return match().inForcePerfectBuff || ball().GetFlyPercent() == 1; });
+        ASSERT_TRUE(match().inForcePerfectBuff);
+
+        const int lost = Lost(player()) + Lost(enemy());
+        const double start = Time::now();
+        PlayUntil([] { return !match().inForcePerfectBuff; });
+        EXPECT_NEAR(Time::now() - start, 5, 0.1);
+        EXPECT_EQ(Lost(player()) + Lost(enemy()), lost);
+
+        TempDataManager::playerPerfectTimes = TempDataManager::enemyPerfectTimes = 10;
+        PlayStrokes(2);
+        EXPECT_FALSE(match().curPerfectBuffItemGo);
+    });
+}
+
+TEST_F(StrokeTest, ABallThatLeavesAtACornerIsReportedOnce) {
+    // The first lesson serves again for each report.
+    options.set["enableGuide"] = "true";
+    StartAtHome().AimAt(Aim::Never);
+    for (int taps = 0; taps < 200 && !(match().ball && Strokes() > 0); ++taps) {
+        TapCourt();
+        game().StepSeconds(0.3);
+    }
+    const Ref<Ball> served = match().ball;
+    served->node().SetPosition({game().Get("OutRight").position().x, 5, game().Get("OutNear").position().z});
+    game().Step(4);
+    EXPECT_FALSE(served);
+    EXPECT_EQ(Scene::Get().FindAll<Ball>().size(), 1u);
+}
+
+}  // namespace
