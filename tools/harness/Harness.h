@@ -49,6 +49,7 @@ public:
     // --- Running frames. Seconds are of real time.
 
     int fps() const { return _fps; }
+    std::int64_t framesRun() const { return _framesRun; }
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     // False when `done` has not come true within the time.
