@@ -41,10 +41,10 @@ TEST_F(EnduranceTest, OneBadEntryOfTheSaveNeitherStopsTheGameNorHarmsTheOthers) 
     const std::vector<SaveStore::Value> bad{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                                             R"({"target":["1001)", "9999-12-31T23:59:59",
                                             R"({"target":["x"],"keys":["1005"],"values":[{"configId":"x"}]})"};
-    // A bad sign-in or day rightly begins its group afresh.
+    // A bad day begins its group afresh, and without a sign-in of today the calendar opens and pays.
     const auto belongTogether = [](const std::string& a, const std::string& b) {
         const auto both = [&](const char* part) { return a.find(part) != a.npos && b.find(part) != b.npos; };
-        return a == b || both("sign") || both("Inter");
+        return a == b || both("sign") || both("Inter") || (a == "gold" && b == "signData");
     };
 
     ForSeeds(static_cast<int>(sound.size() * bad.size()), [&](int seed) {

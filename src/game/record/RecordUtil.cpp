@@ -26,6 +26,8 @@ namespace {
 using IdList = RecordUtil::IdList;
 
 constexpr const char* kFirstSkinId = "1001";
+// The victory screen makes a cell for each win of the track, however many the save asks for.
+constexpr int kLongestGiftTrack = 20;
 constexpr float kCountUpDelay = 0.7f, kCountUpDuration = 1;
 
 SaveStore& Store() {
@@ -179,7 +181,7 @@ void RecordUtil::LoadData() {
     LoadDictionary("racketPartsDict", racketPartsDict);
 
     playRoundWinTimes = LoadCount("playRoundWinTimes");
-    resultRewardRoundTimes = LoadCount("resultRewardRoundTimes");
+    resultRewardRoundTimes = std::min(LoadCount("resultRewardRoundTimes"), kLongestGiftTrack);
 
     if (GameSetting::Instance().unlockAllRacket) UnlockAll<RacketSkinTemplate>(kOwnRackets);
     if (GameSetting::Instance().unlockAllHead) UnlockAll<HeadSkinTemplate>(kOwnHeads);
