@@ -78,6 +78,7 @@ void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         ++_framesRun;
         _engine->Frame(1.0f / static_cast<float>(_fps));
+        if (afterFrame) afterFrame();
     }
 }
 

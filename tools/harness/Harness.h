@@ -58,6 +58,9 @@ public:
     // the name of the node that handled the press.
     std::optional<std::string> Tap(std::string_view path);
 
+    // Runs at the end of every frame.
+    std::function<void()> afterFrame;
+
     // --- Input, for the next frame. Points are canvas units from the lower left.
 
     void Down(Vec2 point);

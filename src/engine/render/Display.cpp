@@ -142,6 +142,7 @@ void Display::Present() {
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
     if (size != surface) glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, size.x, size.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(_window);

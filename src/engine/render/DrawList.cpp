@@ -1,8 +1,14 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 namespace {
 
 constexpr size_t kBatchesLookedBack = 8;
+// In canvas units.
+constexpr float kNarrowestCover = 500;
+constexpr float kCoverStep = 4;
+constexpr float kSeamSlack = 0.05f;  // two covers that meet leave no gap, however they are rounded
 constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 std::array<uint8_t, 4> Pack(Color color, float inheritedAlpha, Blend blend) {
@@ -32,6 +38,26 @@ std::vector<Cut> CutsAlong(float from, float to, float spriteSize, float firstRi
             {to, 1}};
 }
 
+float PositionOf(float share, const std::vector<Cut>& cuts) {
+    size_t i = 1;
+    while (i + 1 < cuts.size() && cuts[i].share < share) ++i;
+    const Cut &from = cuts[i - 1], &to = cuts[i];
+    if (to.share <= from.share) return to.position;
+    return Lerp(from.position, to.position, (share - from.share) / (to.share - from.share));
+}
+
+// The least and the greatest x of a convex shape on a level line; the wrong way round when it does not reach it.
+Vec2 SpanAt(std::span<const Vec2> corners, float y) {
+    Vec2 span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if ((a.y <= y) == (b.y <= y)) continue;
+        const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        span = {std::min(span.x, x), std::max(span.y, x)};
+    }
+    return span;
+}
+
 }  // namespace
 
 Vec3 Viewpoint::DirectionFrom(Vec3 point) const {
@@ -40,14 +66,19 @@ Vec3 Viewpoint::DirectionFrom(Vec3 point) const {
 
 void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVertex> vertices,
                             std::span<const uint32_t> indices, Blend blend) {
-    if (vertices.empty() || indices.empty() || _alphas.back() <= 0) return;
+    Append(texture, vertices, indices, blend);
+}
+
+const DrawList::Batch* DrawList::Append(const TexturePtr& texture, std::span<const DrawVertex> vertices,
+                                        std::span<const uint32_t> indices, Blend blend) {
+    if (vertices.empty() || indices.empty() || _alphas.back() <= 0) return nullptr;
     Rect bounds{vertices.front().position, vertices.front().position};
     bool shows = false;
     for (const DrawVertex& vertex : vertices) {
         bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
         shows |= vertex.color.a > 0;
     }
-    if (!shows || (clip() && !Overlaps(bounds, *clip()))) return;
+    if (!shows || (clip() && !Overlaps(bounds, *clip()))) return nullptr;
 
     Batch& batch = BatchFor(texture, bounds);
     const auto first = static_cast<uint32_t>(_vertices.size());
@@ -55,6 +86,7 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVerte
         _vertices.push_back({position, uv, Pack(color, _alphas.back(), blend), edge});
     }
     for (const uint32_t index : indices) batch.indices.push_back(first + index);
+    return &batch;
 }
 
 void DrawList::AddQuad(const TexturePtr& texture, const std::array<DrawVertex, 4>& corners, Blend blend) {
@@ -63,7 +95,7 @@ void DrawList::AddQuad(const TexturePtr& texture, const std::array<DrawVertex, 4
 
 void DrawList::AddSprite(const Sprite* sprite, const Mat4& matrix, const Rect& rect, Color color, Blend blend,
                          const SpriteBorder& border, float borderScale) {
-    const Sprite::Region region = sprite ? sprite->region() : Sprite::Region{};
+    const Sprite::Region region = sprite ? sprite->region() : Sprite::Region{.opaque = {Vec2(0), Vec2(1)}};
     if (sprite && !region.texture) return;
     const Vec2 size = sprite ? sprite->size() : Vec2(1);
     const auto columns = CutsAlong(rect.min.x, rect.max.x, size.x, border.left, border.right, borderScale);
@@ -81,7 +113,53 @@ void DrawList::AddSprite(const Sprite* sprite, const Mat4& matrix, const Rect& r
             indices.insert(indices.end(), {last, last - 1, last - width, last - 1, last - width - 1, last - width});
         }
     }
-    AddTriangles(region.texture, vertices, indices, blend);
+    const Batch* batch = Append(region.texture, vertices, indices, blend);
+    if (!batch || !_viewpoint.isFlat || clip() || blend != Blend::Alpha || color.a * _alphas.back() < 1) return;
+    const auto place = [&](Vec2 share) { return Vec2(PositionOf(share.x, columns), PositionOf(share.y, rows)); };
+    NoteCover(*batch, matrix, {place(region.opaque.min), place(region.opaque.max)});
+}
+
+void DrawList::NoteCover(const Batch& batch, const Mat4& matrix, const Rect& rect) {
+    if (rect.size().y <= 0 || rect.size().x * LargestScale(matrix) < kNarrowestCover) return;
+    Cover cover{{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}},
+                static_cast<size_t>(&batch - _batches.data())};
+    for (Vec2& corner : cover.corners) corner = TransformPoint(matrix, {corner, 0});
+    _covers.push_back(cover);
+}
+
+bool DrawList::HideLine(std::span<const Cover> covers, float y, float width) {
+    for (float reach = 0; reach < width - kSeamSlack;) {
+        const float before = reach;
+        for (const Cover& cover : covers) {
+            const Vec2 span = SpanAt(cover.corners, y);
+            if (span.x <= reach + kSeamSlack) reach = std::max(reach, span.y);
+        }
+        if (reach == before) return false;
+    }
+    return true;
+}
+
+Rect DrawList::CutHidden(Vec2 size) {
+    std::ranges::stable_sort(_covers, std::greater(), &Cover::batch);
+    Rect open{Vec2(0), size};
+    size_t above = 0;  // how many of the covers lie over the batch
+    for (size_t i = _batches.size(); i-- > 0;) {
+        Batch& batch = _batches[i];
+        batch.clip = batch.clip.value_or(open).Intersection(open);
+        if (above == _covers.size() || _covers[above].batch != i) continue;
+        while (above < _covers.size() && _covers[above].batch == i) ++above;
+
+        const auto isHidden = [&](float from, float to) {
+            const auto covers = std::span(_covers).first(above);
+            return HideLine(covers, from + kSeamSlack, size.x) && HideLine(covers, to - kSeamSlack, size.x);
+        };
+        while (open.size().y > 0 && isHidden(open.min.y, open.min.y + kCoverStep)) open.min.y += kCoverStep;
+        while (open.size().y > 0 && isHidden(open.max.y - kCoverStep, open.max.y)) open.max.y -= kCoverStep;
+    }
+    _covers.clear();
+    std::erase_if(_batches,
+                  [](const Batch& batch) { return !Overlaps(*batch.clip, batch.mesh ? *batch.clip : batch.bounds); });
+    return open;
 }
 
 void DrawList::AddMesh(MeshPtr mesh, MaterialPtr material, const Mat4& matrix, MeshOptions options) {

@@ -100,16 +100,33 @@ public:
     // In the scene, whether the triangles that follow show through whatever stands before them.
     void SetOnTop(bool onTop) { _onTop = onTop; }
 
+    // For a finished canvas of that size: cuts away what broad opaque sprites hide from its top and its bottom, and
+    // gives the part through which the scene may still show.
+    Rect CutHidden(Vec2 size);
+
     const std::vector<PackedVertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
 
 private:
+    // An opaque rectangle, turned any way.
+    struct Cover {
+        std::array<Vec2, 4> corners;
+        size_t batch;
+    };
+
+    static bool HideLine(std::span<const Cover> covers, float y, float width);
+
     std::optional<Rect> clip() const;
+    // Gives the batch that took them, if they show.
+    const Batch* Append(const TexturePtr& texture, std::span<const DrawVertex> vertices,
+                        std::span<const uint32_t> indices, Blend blend);
+    void NoteCover(const Batch& batch, const Mat4& matrix, const Rect& rect);
     Batch& BatchFor(const TexturePtr& texture, const Rect& bounds);
 
     Viewpoint _viewpoint;
     std::vector<PackedVertex> _vertices;
     std::vector<Batch> _batches;
+    std::vector<Cover> _covers;
     std::vector<Rect> _clips;
     std::vector<float> _alphas{1};
     bool _onTop = false;

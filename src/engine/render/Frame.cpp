@@ -80,11 +80,16 @@ void DrawMeshThisFrame(MeshPtr mesh, MaterialPtr material, const Mat4& matrix, L
 }
 
 Frame Frame::Gather(const Camera* camera) {
+    Frame frame;
+    if (!camera || (camera->cullingMask & MaskOf(Layer::UI))) RunGuarded([&] { Canvas::DrawAll(frame.canvases); });
+    frame.sceneArea = frame.canvases.CutHidden(Canvas::kSize);
+    if (!camera || frame.sceneArea.size().y <= 0) return frame;
+
     Finds finds;
     for (const Node* root : Scene::Get().roots()) finds.Search(*root);
-
-    Frame frame{camera, finds.light, finds.postVolume,
-                camera ? DrawScene(*camera, std::move(finds.drawables)) : DrawList()};
-    if (!camera || (camera->cullingMask & MaskOf(Layer::UI))) RunGuarded([&] { Canvas::DrawAll(frame.canvases); });
+    frame.camera = camera;
+    frame.light = finds.light;
+    frame.postVolume = finds.postVolume;
+    frame.scene = DrawScene(*camera, std::move(finds.drawables));
     return frame;
 }

@@ -12,7 +12,8 @@ void DrawMeshThisFrame(MeshPtr mesh, MaterialPtr material, const Mat4& matrix, L
 
 // All that one picture shows, gathered from the scene's tree and ready for the graphics device.
 struct Frame {
-    // Without a camera there are only the canvases; with one, they show when it sees the layer UI.
+    // Without a camera there are only the canvases; with one, they show when it sees the layer UI. When they hide the
+    // whole scene, the frame has no camera.
     static Frame Gather(const Camera* camera);
 
     const Camera* camera = nullptr;
@@ -20,4 +21,5 @@ struct Frame {
     const PostVolume* postVolume = nullptr;
     DrawList scene;
     DrawList canvases;
+    Rect sceneArea;  // what the canvases leave open, in their units
 };

@@ -16,6 +16,9 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 // Turns normals as `matrix` turns points, up to their length. It is defined for a flattening matrix too.
 glm::mat3 NormalMatrix(const Mat4& matrix);
 
+// The most by which `matrix` stretches one of the axes.
+float LargestScale(const Mat4& matrix);
+
 struct MeshVertex {
     Vec3 position;
     Vec3 normal;
@@ -43,8 +46,19 @@ public:
         Mat4 matrix{1};
     };
 
-    Mesh() = default;
-    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<BoneSpan> boneSpans = {});
+    // A run of the indices that shows the whole mesh, and strays about `error` units from its true form.
+    struct Level {
+        float error = 0;
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint32_t outlined = 0;  // the triangles that have an outline come first
+    };
+
+    static constexpr std::array<float, 5> kLevelErrors{0, 0.003f, 0.006f, 0.012f, 0.024f};
+
+    // The levels run from the finest to the coarsest. Without any, there is one of all the indices.
+    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Level> levels = {},
+         std::vector<BoneSpan> boneSpans = {});
 
     // For Resources::Load: a file of shapes (docs/rendering.md).
     static MeshPtr Load(const std::string& path);
@@ -52,8 +66,12 @@ public:
     // One mesh of all the parts, each moved by its matrix. The result has no bones.
     static MeshPtr Combine(std::span<const Part> parts);
 
+    // The coarsest level that is true to within `tolerance`.
+    const Level& LevelWithin(float tolerance) const;
+
     const std::vector<MeshVertex>& vertices() const { return _vertices; }
     const std::vector<uint32_t>& indices() const { return _indices; }
+    const std::vector<Level>& levels() const { return _levels; }
     const std::vector<BoneSpan>& boneSpans() const { return _boneSpans; }
     Vec3 boundsMin() const { return _boundsMin; }
     Vec3 boundsMax() const { return _boundsMax; }
@@ -61,6 +79,7 @@ public:
 private:
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
+    std::vector<Level> _levels;
     std::vector<BoneSpan> _boneSpans;
     Vec3 _boundsMin{0};
     Vec3 _boundsMax{0};

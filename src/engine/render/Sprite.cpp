@@ -8,10 +8,12 @@
 #include "engine/render/SvgSource.h"
 
 Sprite::Sprite(TexturePtr texture, Vec2 pivot)
-    : _size(texture->width(), texture->height()), _pivot(pivot), _region{std::move(texture)} {}
+    : _size(texture->width(), texture->height()),
+      _pivot(pivot),
+      _region(std::make_shared<Region>(Region{std::move(texture)})) {}
 
 Sprite::Sprite(std::string name, std::string svgPath, Vec2 size)
-    : _name(std::move(name)), _size(size), _pendingSvgPath(std::move(svgPath)) {}
+    : _name(std::move(name)), _size(size), _svgPath(std::move(svgPath)) {}
 
 SpritePtr Sprite::Load(const std::string& path) {
     const size_t slash = path.find('/');
@@ -25,13 +27,7 @@ SpritePtr Sprite::Load(const std::string& path) {
 }
 
 const Sprite::Region& Sprite::region() const {
-    if (!_pendingSvgPath.empty()) {
-        const std::string path = std::exchange(_pendingSvgPath, {});
-        if (const TexturePtr picture = Texture::Decode(Resources::Load<SvgSource>(path)->text)) {
-            _region = SpritePages::Shared().Place(picture);
-        } else {
-            ReportError(path + ".svg: the image is broken");
-        }
-    }
-    return _region;
+    if (!_region) _region = Resources::Load<SpritePages>("UI")->Find(_svgPath);
+    if (!_region) _region = std::make_shared<Region>(Region{Texture::Load(_svgPath)});
+    return *_region;
 }

@@ -9,7 +9,7 @@
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-// A named picture with a native size. One from an atlas is rasterised when it is first drawn.
+// A named picture with a native size. One from an atlas has no pixels until something is drawn.
 class Sprite {
 public:
     // Where the pixels are: `topLeft` and `bottomRight` are texture coordinates.
@@ -17,6 +17,7 @@ public:
         TexturePtr texture;
         Vec2 topLeft{0};
         Vec2 bottomRight{1};
+        Rect opaque;  // a part that hides what lies behind it, in shares of the sprite from its lower left
     };
 
     // Covers a whole texture.
@@ -37,6 +38,6 @@ private:
     std::string _name;
     Vec2 _size;
     Vec2 _pivot{0.5f};
-    mutable std::string _pendingSvgPath;
-    mutable Region _region;
+    std::string _svgPath;
+    mutable std::shared_ptr<const Region> _region;
 };

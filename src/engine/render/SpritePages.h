@@ -1,24 +1,19 @@
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "engine/render/Sprite.h"
 
-// The large textures into which the sprites of all atlases are packed as they are first drawn, so that they batch.
+// The large textures into which the sprites of all atlases are packed, so that they batch. A page is rasterised whole
+// when it is first drawn, so no screen after the first waits for a sprite.
 class SpritePages {
 public:
-    static SpritePages& Shared();
+    // For Resources::Load: the SVG files in a folder and below it.
+    static std::shared_ptr<SpritePages> Load(const std::string& folder);
 
-    // A picture too large to share a page stays a texture of its own.
-    Sprite::Region Place(const TexturePtr& picture);
+    // By resource path. Null for a picture that is malformed, or too large to share a page.
+    std::shared_ptr<const Sprite::Region> Find(const std::string& path) const;
 
 private:
-    struct Shelf {
-        TexturePtr page;
-        PixelRect free;
-    };
-
-    Shelf& ShelfFor(int width, int height);
-
-    std::vector<Shelf> _shelves;
+    std::map<std::string, std::shared_ptr<Sprite::Region>> _regions;
 };

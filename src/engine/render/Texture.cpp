@@ -27,6 +27,27 @@ SDL_RWops StreamInto(std::string& target) {
     return stream;
 }
 
+std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> StreamOf(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+TexturePtr FromSurface(SurfacePtr surface) {
+    if (!surface || std::min(surface->w, surface->h) < 1 || std::max(surface->w, surface->h) > kLargestSide) {
+        return nullptr;
+    }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(surface->w, surface->h);
+    const auto rowBytes = static_cast<size_t>(surface->w * texture->bytesPerPixel());
+    for (int y = 0; y < surface->h; ++y) {
+        texture->Write({0, y, surface->w, 1},
+                       {static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, rowBytes});
+    }
+    return texture;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Format format) : _width(width), _height(height), _format(format) {
@@ -37,19 +58,11 @@ Texture::Texture(int width, int height, Format format) : _width(width), _height(
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
-    const SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                            SDL_FreeSurface);
-    if (!loaded || std::min(loaded->w, loaded->h) < 1 || std::max(loaded->w, loaded->h) > kLargestSide) return nullptr;
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return nullptr;
+    return bytes.empty() ? nullptr : FromSurface({IMG_Load_RW(StreamOf(bytes).get(), 0), SDL_FreeSurface});
+}
 
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    const auto rowBytes = static_cast<size_t>(rgba->w * texture->bytesPerPixel());
-    for (int y = 0; y < rgba->h; ++y) {
-        texture->Write({0, y, rgba->w, 1}, {static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes});
-    }
-    return texture;
+TexturePtr Texture::Rasterise(std::string_view svg, int width) {
+    return svg.empty() ? nullptr : FromSurface({IMG_LoadSizedSVG_RW(StreamOf(svg).get(), width, 0), SDL_FreeSurface});
 }
 
 TexturePtr Texture::Load(const std::string& path) {
@@ -83,7 +96,8 @@ std::string Texture::EncodePng() const {
 }
 
 std::span<const uint8_t> Texture::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) throw std::out_of_range("the pixel is outside the texture");
+    if (x < 0 || y < 0 || x >= _width || y >= _height || _source)
+        throw std::out_of_range("the pixel is outside the texture");
     return pixels().subspan((static_cast<size_t>(y) * _width + x) * bytesPerPixel(), bytesPerPixel());
 }
 
@@ -91,7 +105,7 @@ void Texture::Write(const PixelRect& region, std::span<const uint8_t> pixels) {
     if (region.width <= 0 || region.height <= 0) return;
     const size_t rowBytes = static_cast<size_t>(region.width) * bytesPerPixel();
     if (region.x < 0 || region.y < 0 || region.width > _width - region.x || region.height > _height - region.y ||
-        pixels.size() < rowBytes * region.height) {
+        pixels.size() < rowBytes * region.height || _source) {
         throw std::out_of_range("the pixels do not fit the texture");
     }
     for (int row = 0; row < region.height; ++row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,8 +33,16 @@ public:
     // Fully transparent to begin with.
     Texture(int width, int height, Format format = Format::Rgba);
 
+    // Puts a picture into a texture, with its top left at a multiple of four each way.
+    using Paste = std::function<void(int x, int y, const Texture& picture)>;
+    using Source = std::function<void(const Paste&)>;
+    // Keeps no pixels: `source` makes them when the device asks, and what it leaves out must never be drawn.
+    Texture(int width, int height, Source source) : _width(width), _height(height), _source(std::move(source)) {}
+
     // A PNG, JPEG or SVG file's content; null when it is none of them or is broken.
     static TexturePtr Decode(std::string_view bytes);
+    // An SVG file's content, scaled to that width; null when it is broken.
+    static TexturePtr Rasterise(std::string_view svg, int width);
 
     // For Resources::Load. A missing or broken file is an engine error, and gives null.
     static TexturePtr Load(const std::string& path);
@@ -44,6 +53,7 @@ public:
     int height() const { return _height; }
     Format format() const { return _format; }
     int bytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+    const Source& source() const { return _source; }
     std::span<const uint8_t> pixels() const { return _pixels; }
     std::span<const uint8_t> PixelAt(int x, int y) const;
 
@@ -56,7 +66,8 @@ public:
 private:
     int _width;
     int _height;
-    Format _format;
+    Format _format = Format::Rgba;
+    Source _source;
     std::vector<uint8_t> _pixels;
     PixelRect _changed;
 };

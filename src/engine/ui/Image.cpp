@@ -71,6 +71,8 @@ void Image::Draw(DrawList& list) {
     if (_fill <= 0 || opacity() <= 0 || rect.size().x <= 0 || rect.size().y <= 0) return;
     if (_sprite && _slice != Vec4(0) && (_fill == 1 || !IsRound(_fillFrom))) {
         DrawSliced(list, rect);
+    } else if (_fill == 1) {
+        list.AddSprite(_sprite.get(), node().worldMatrix(), rect, color(), _blend);
     } else {
         DrawStretched(list, rect);
     }
@@ -113,7 +115,7 @@ void Image::DrawStretched(DrawList& list, const Rect& rect) const {
 
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (const Vec2 share : FilledFan(_fill < 1 ? _fillFrom : FillFrom::Left, _fill)) {
+    for (const Vec2 share : FilledFan(_fillFrom, _fill)) {
         const auto index = static_cast<std::uint32_t>(vertices.size());
         vertices.push_back({node().ToWorld({glm::mix(rect.min, rect.max, share), 0}),
                             glm::mix(region.topLeft, region.bottomRight, Vec2(share.x, 1 - share.y)), color()});

@@ -10,7 +10,7 @@ using testing::ThrowsMessage;
 // Right only when the surface is closed and every triangle faces outward.
 float VolumeOf(const Mesh& mesh) {
     float volume = 0;
-    for (size_t i = 0; i < mesh.indices().size(); i += 3) {
+    for (size_t i = 0; i < mesh.levels().front().count; i += 3) {
         const auto corner = [&](size_t k) { return mesh.vertices()[mesh.indices()[i + k]].position + Vec3(3, 5, 7); };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }

@@ -7,6 +7,23 @@ namespace {
 // An outline stays between these shares of the picture's height, however near or far its mesh is.
 constexpr Vec2 kOutlineLimits(1.1f / 960, 3.0f / 960);
 
+// A mesh is drawn at the coarsest level that strays less than this many pixels.
+constexpr float kUnseenError = 0.8f;
+
+const Mesh::Level& LevelFor(const DrawList::Batch& batch, const View& view) {
+    const Mesh& mesh = *batch.mesh;
+    const float scale = LargestScale(batch.matrix);
+    float distance = 1;
+    if (!view.eye.isFlat) {
+        // Of the nearest corner of its bounds, along the line of sight.
+        const Vec3 middle = TransformPoint(batch.matrix, (mesh.boundsMin() + mesh.boundsMax()) / 2.0f);
+        const Vec3 reach = glm::abs(view.eye.forward * glm::mat3(batch.matrix));
+        distance = glm::dot(middle - view.eye.position, view.eye.forward) -
+                   glm::dot(reach, mesh.boundsMax() - mesh.boundsMin()) / 2;
+    }
+    return mesh.LevelWithin(kUnseenError * view.pixel * distance / scale);
+}
+
 void Enable(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -26,9 +43,9 @@ void Painter::Prepare(const DrawList& list) {
 }
 
 void Painter::PaintTriangles(const DrawList::Batch& batch, const View& view) {
-    Program& program = !batch.texture                                      ? _solid
+    Program& program = !batch.texture                                     ? _solid
                        : batch.texture->format() == Texture::Format::Rgba ? _textured
-                                                                           : _distance;
+                                                                          : _distance;
     program.Use();
     // Depth means nothing to the triangles of a canvas, so it must not clip them either.
     program.Set("viewProjection", Compose(kZero, kNoRotation, {1, 1, view.eye.isFlat ? 0 : 1}) * view.viewProjection);
@@ -50,20 +67,20 @@ void Painter::PaintMesh(const DrawList::Batch& batch, const View& view) {
 
     // A solid that fades shows only its nearest surface, not the shapes inside it.
     const bool fades = (seeThrough || batch.alpha < 1) && !material.transparent && material.blend == Blend::Alpha;
-    if (fades) PaintDepth(batch, view.viewProjection);
+    if (fades) PaintDepth(batch, view);
     Enable(GL_BLEND, seeThrough || fades);
     glDepthMask(!seeThrough);
     PaintToy(batch, view);
     if (!seeThrough && material.HasProperty("_Outline") && material.GetFloat("_Outline") > 0) PaintOutline(batch, view);
 }
 
-void Painter::PaintDepth(const DrawList::Batch& batch, const Mat4& viewProjection) {
-    Begin(_depth, batch, viewProjection);
+void Painter::PaintDepth(const DrawList::Batch& batch, const View& view) {
+    Begin(_depth, batch, view.viewProjection);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);  // so that a surface does not hide, or shadow, itself
-    DrawIndexed(batch.mesh->indices().size());
+    DrawWhole(batch, view);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -71,6 +88,7 @@ void Painter::PaintDepth(const DrawList::Batch& batch, const Mat4& viewProjectio
 void Painter::CoverScreen() {
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -94,7 +112,7 @@ void Painter::PaintToy(const DrawList::Batch& batch, const View& view) {
     const Material& material = *batch.material;
     const bool unlit = material.shader().kind == Shader::Kind::Unlit;
     const bool receives = batch.options.receiveShadows && view.shadowMap != 0 && !unlit;
-    Program& program = receives ? _receiver : _toy;
+    Program& program = receives ? _receiver : material.GetFloat("_Rim") > 0 ? _toy : _matte;
     Begin(program, batch, view.viewProjection);
     program.Set("tint", material.GetColor("_Color") * kWhite.WithAlpha(batch.alpha));
     program.Set("cloth", unlit ? kWhite : material.GetColor("_Cloth"));
@@ -110,26 +128,27 @@ void Painter::PaintToy(const DrawList::Batch& batch, const View& view) {
     program.Set("shade", view.shade);
     program.Set("toShadowMap", view.toShadowMap);
     if (receives) glBindTexture(GL_TEXTURE_2D, view.shadowMap);
-    DrawIndexed(batch.mesh->indices().size());
+    DrawWhole(batch, view);
 }
 
 // The far side of a slightly swollen copy shows around the mesh.
 void Painter::PaintOutline(const DrawList::Batch& batch, const View& view) {
     const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(batch.matrix))));
-    if (scale == 0) return;
+    const Mesh::Level& level = LevelFor(batch, view);
+    if (scale == 0 || level.outlined == 0) return;
     Begin(_ink, batch, view.viewProjection);
     _ink.Set("width", batch.material->GetFloat("_Outline") * scale);
     _ink.Set("widthLimits", kOutlineLimits * view.height);
     _ink.Set("ink", Vec4(Rgb(batch.material->GetColor("_OutlineColor")), 1) * batch.alpha);
     glCullFace(GL_FRONT);
-    DrawIndexed(batch.mesh->indices().size());
+    DrawIndexed(level.outlined, level.first);
 }
 
 void Painter::PaintGhost(const DrawList::Batch& batch, const View& view) {
     const Material& material = *batch.material;
     const Color tint = material.GetColor("_MainTexColor") * kWhite.WithAlpha(batch.alpha);
     if (tint.a <= 0 || material.GetFloat("_IsPlay") <= 0) return;
-    PaintDepth(batch, view.viewProjection);
+    PaintDepth(batch, view);
     Begin(_ghost, batch, view.viewProjection);
     _ghost.Set("right", view.eye.right);
     _ghost.Set("up", view.eye.up);
@@ -138,7 +157,12 @@ void Painter::PaintGhost(const DrawList::Batch& batch, const View& view) {
     _uploads.Bind(material.GetTexture("_MainTex"));
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawIndexed(batch.mesh->indices().size());
+    DrawWhole(batch, view);
+}
+
+void Painter::DrawWhole(const DrawList::Batch& batch, const View& view) {
+    const Mesh::Level& level = LevelFor(batch, view);
+    DrawIndexed(level.count, level.first);
 }
 
 void Painter::DrawIndexed(size_t count, size_t first) {

@@ -14,6 +14,7 @@ struct View {
     Viewpoint eye;
     Mat4 viewProjection{1};
     float height = 1;  // of the picture in world units, one unit from the eye
+    float pixel = 0;   // the width of one, likewise
 
     Vec3 toSun = kUp;
     Vec3 sunlight = kOne;
@@ -34,7 +35,7 @@ public:
     void PaintTriangles(const DrawList::Batch& batch, const View& view);
 
     void PaintMesh(const DrawList::Batch& batch, const View& view);
-    void PaintDepth(const DrawList::Batch& batch, const Mat4& viewProjection);
+    void PaintDepth(const DrawList::Batch& batch, const View& view);
     // With the program in use.
     void CoverScreen();
 
@@ -43,10 +44,11 @@ private:
     void PaintToy(const DrawList::Batch& batch, const View& view);
     void PaintOutline(const DrawList::Batch& batch, const View& view);
     void PaintGhost(const DrawList::Batch& batch, const View& view);
-    void DrawIndexed(size_t count, size_t first = 0);
+    void DrawWhole(const DrawList::Batch& batch, const View& view);
+    void DrawIndexed(size_t count, size_t first);
 
     Uploads _uploads;
-    Program _toy{kToyShader}, _receiver{kToyShader, "RECEIVER"}, _ghost{kGhostShader};
+    Program _toy{kToyShader}, _matte{kToyShader, "MATTE"}, _receiver{kToyShader, "RECEIVER"}, _ghost{kGhostShader};
     Program _ink{kInkShader}, _depth{kInkShader, "DEPTH"};
     Program _textured{kFlatShader}, _distance{kFlatShader, "DISTANCE"}, _solid{kFlatShader, "SOLID"};
     size_t _nextIndex = 0;

@@ -14,7 +14,8 @@ namespace {
 
 using Batch = DrawList::Batch;
 
-constexpr float kShadowAreaStep = 2;  // the map's area grows in steps, so that still shadows stay still
+constexpr float kShadowAreaStep = 2;    // the map's area grows in steps, so that still shadows stay still
+constexpr float kShadowGrain = 0.035f;  // finer form than that does not show in a shadow
 constexpr float kAmbientLight = 0.31f;
 constexpr float kLightPerIntensity = 0.6f;
 constexpr float kCanvasDepthReach = 2500;
@@ -54,9 +55,10 @@ struct Bounds {
     }
 };
 
-View SceneView(const Frame& frame) {
+View SceneView(const Frame& frame, int rows) {
     const Mat4 projection = frame.camera->ProjectionMatrix();
     View view{frame.scene.viewpoint(), projection * frame.camera->ViewMatrix(), 2 / projection[1][1]};
+    view.pixel = view.height / static_cast<float>(rows);
     view.toSun = frame.camera->node().rotation() * kStudioSun;
     view.shade = kStudioShade;
     if (const Light* light = frame.light) {
@@ -72,33 +74,42 @@ void ClearDepth(GLbitfield also = 0) {
     glClear(GL_DEPTH_BUFFER_BIT | also);
 }
 
+void Clear(Vec4 color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    ClearDepth(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bool transparent) {
     MakeTargets(width, height);
     _painter.Reset();
-    View view;
-    if (frame.camera) {
-        view = SceneView(frame);
-        DrawShadows(frame, view);
-    }
-    _stage->Bind();
-    glClearColor(0, 0, 0, transparent ? 0 : 1);
-    ClearDepth(GL_COLOR_BUFFER_BIT);
-    if (frame.camera) DrawScene(frame, view, !transparent);
-
-    // Sprites and glyphs have smooth edges of their own and cost several times as much when multisampled, so the
-    // canvases go on the stage only as far as their last model.
+    // Sprites and glyphs have smooth edges of their own and cost more when multisampled, so the canvases go on the
+    // stage only as far as their last model.
     const std::span batches(frame.canvases.batches());
-    const bool hasEffect = frame.camera && frame.postVolume;
-    size_t onStage = _edges == Quality::Edges::Multisampled && !hasEffect ? batches.size() : 0;
+    size_t onStage = _edges == Quality::Edges::Multisampled && !frame.postVolume ? batches.size() : 0;
     while (onStage > 0 && !batches[onStage - 1].mesh) --onStage;
+    const bool usesStage = frame.camera || onStage > 0;
+
+    const Vec4 nothing(kZero, transparent ? 0 : 1);
+    if (frame.camera) {
+        View view = SceneView(frame, height);
+        DrawShadows(frame, view);
+        _stage->Bind();
+        Clear(transparent ? nothing : Vec4(Rgb(frame.camera->skyHorizon) * view.sunlight, 1));
+        if (!transparent) DrawSky(frame, view);
+        DrawScene(frame, view);
+    } else {
+        (usesStage ? _stage : _picture)->Bind();
+        Clear(nothing);
+    }
     _painter.Prepare(frame.canvases);
     DrawCanvases(batches.first(onStage));
 
-    SmoothInto(hasEffect ? *_beforeEffect : *_picture);
+    if (frame.postVolume && !_beforeEffect) _beforeEffect.emplace(RenderTarget::Kind::Color, width, height);
+    if (usesStage) SmoothInto(frame.postVolume ? *_beforeEffect : *_picture);
     _picture->Bind();
-    if (hasEffect) DrawPostEffect(*frame.postVolume);
+    if (frame.postVolume) DrawPostEffect(*frame.postVolume);
     DrawCanvases(batches.subspan(onStage));
     return *_picture;
 }
@@ -108,8 +119,8 @@ void Renderer::MakeTargets(int width, int height) {
     using enum RenderTarget::Kind;
     _edges = Quality::edges;
     _picture.reset();
+    _beforeEffect.reset();
     _stage.emplace(_edges == Quality::Edges::Multisampled ? Multisampled : ColorAndDepth, width, height);
-    _beforeEffect.emplace(Color, width, height);
     _picture.emplace(ColorAndDepth, width, height);
 }
 
@@ -142,23 +153,24 @@ void Renderer::DrawShadows(const Frame& frame, View& view) {
     // The rim stays clear, because all that lies beyond the map reads it.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
-    for (const Batch* caster : casters) _painter.PaintDepth(*caster, projection);
+    const View sun{.viewProjection = projection, .pixel = kShadowGrain};
+    for (const Batch* caster : casters) _painter.PaintDepth(*caster, sun);
     glDisable(GL_SCISSOR_TEST);
     view.toShadowMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * projection;
 }
 
-void Renderer::DrawScene(const Frame& frame, const View& view, bool withSky) {
+void Renderer::DrawScene(const Frame& frame, const View& view) {
     const auto& batches = frame.scene.batches();
     const auto isSolid = [](const Batch& batch) { return batch.mesh && !batch.material->IsSeeThrough(); };
     _painter.Prepare(frame.scene);
-    // Solids go from near to far, and the ground and the sky last, so that little is painted twice.
+    ClipTo(frame.sceneArea, 1);
+    // Solids go from near to far, and the ground last, so that little is painted twice.
     for (const bool ground : {false, true}) {
         for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
             if (!isSolid(*batch) || batch->options.receiveShadows != ground) continue;
             if (IsInView(*batch, view.viewProjection)) _painter.PaintMesh(*batch, view);
         }
     }
-    if (withSky) DrawSky(frame, view);
     for (const Batch& batch : batches) {
         if (!batch.mesh) {
             _painter.PaintTriangles(batch, view);
@@ -166,18 +178,35 @@ void Renderer::DrawScene(const Frame& frame, const View& view, bool withSky) {
             _painter.PaintMesh(batch, view);
         }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
+// Below the horizon it has the colour that the stage was cleared to.
 void Renderer::DrawSky(const Frame& frame, const View& view) {
+    const Vec3 right = view.eye.right * (view.height / 2 * Camera::kAspect), up = view.eye.up * (view.height / 2);
+    Rect area = frame.sceneArea;
+    if (up.y > 0) {
+        const float horizon = -(view.eye.forward.y + std::abs(right.y)) / up.y;  // where it is lowest; the top is 1
+        area.min.y = std::max(area.min.y, (1 + horizon) / 2 * Canvas::kSize.y);
+    }
+    if (area.size().y <= 0) return;
+    ClipTo(area, 1);
     _sky.Use();
-    _sky.Set("right", view.eye.right * (view.height / 2 * Camera::kAspect));
-    _sky.Set("up", view.eye.up * (view.height / 2));
+    _sky.Set("right", right);
+    _sky.Set("up", up);
     _sky.Set("forward", view.eye.forward);
     _sky.Set("top", Rgb(frame.camera->skyTop) * view.sunlight);
     _sky.Set("horizon", Rgb(frame.camera->skyHorizon) * view.sunlight);
     _sky.Set("blendHeight", std::sin(frame.camera->skyBlendAngle * kDegToRad));
-    glEnable(GL_DEPTH_TEST);
     _painter.CoverScreen();
+}
+
+void Renderer::ClipTo(const Rect& area, int extraPixels) const {
+    const Vec2 pixelsPerUnit = Vec2(_stage->width(), _stage->height()) / Canvas::kSize;
+    const glm::ivec2 from = glm::ivec2(glm::round(area.min * pixelsPerUnit)) - extraPixels;
+    const glm::ivec2 to = glm::ivec2(glm::round(area.max * pixelsPerUnit)) + extraPixels;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0));
 }
 
 void Renderer::SmoothInto(const RenderTarget& target) {
@@ -199,27 +228,26 @@ void Renderer::DrawPostEffect(const PostVolume& volume) {
 
 void Renderer::CoverScreenWith(const RenderTarget& source) {
     glBindTexture(GL_TEXTURE_2D, source.texture());
-    glDisable(GL_DEPTH_TEST);
     _painter.CoverScreen();
 }
 
 void Renderer::DrawCanvases(std::span<const Batch> batches) {
-    const Vec2 size = Canvas::kSize, pixelsPerUnit = Vec2(_stage->width(), _stage->height()) / size;
-    const View view{Viewpoint(), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kCanvasDepthReach, kCanvasDepthReach),
-                    size.y,      kStudioSun,
-                    kOne,        kStudioShade};
+    const Vec2 size = Canvas::kSize;
+    const View view{
+        .viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kCanvasDepthReach, kCanvasDepthReach),
+        .height = size.y,
+        .pixel = size.y / static_cast<float>(_stage->height()),
+        .toSun = kStudioSun,
+        .shade = kStudioShade};
     const auto beginsModel = [&](size_t i) { return batches[i].mesh && (i == 0 || !batches[i - 1].mesh); };
     float models = 0;
     for (size_t i = 0; i < batches.size(); ++i) models += beginsModel(i) ? 1 : 0;
     if (models > 0) ClearDepth();
 
-    glEnable(GL_SCISSOR_TEST);
     float modelsLeft = models;
     for (size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
-        const Rect clip = batch.clip.value_or(Rect{Vec2(0), size}).Intersection({Vec2(0), size});
-        const glm::ivec2 from(glm::round(clip.min * pixelsPerUnit)), to(glm::round(clip.max * pixelsPerUnit));
-        glScissor(from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0));
+        ClipTo(*batch.clip);
         // Each model has a slice of the depth buffer, nearer than those of the models under it.
         if (beginsModel(i)) {
             --modelsLeft;

@@ -21,8 +21,10 @@ private:
 
     void MakeTargets(int width, int height);
     void DrawShadows(const Frame& frame, View& view);
-    void DrawScene(const Frame& frame, const View& view, bool withSky);
+    void DrawScene(const Frame& frame, const View& view);
     void DrawSky(const Frame& frame, const View& view);
+    // In canvas units.
+    void ClipTo(const Rect& area, int extraPixels = 0) const;
     void SmoothInto(const RenderTarget& target);
     void DrawPostEffect(const PostVolume& volume);
     void CoverScreenWith(const RenderTarget& source);

@@ -31,6 +31,8 @@ uniform mat4 toShadowMap;
 out vec4 albedo;
 #ifdef RECEIVER
 out vec4 shadowPlace;  // w: how much it faces the sun
+#elif defined(MATTE)
+out vec2 light;  // how much it faces the sun, glow
 #else
 out vec3 facing;
 out vec3 finish;  // glow, gloss, rim
@@ -43,6 +45,8 @@ void main() {
     albedo.rgb = (albedo.rgb * mix(sunlight, vec3(1.0), glow) + emission) * albedo.a;
 #ifdef RECEIVER
     shadowPlace = vec4((toShadowMap * world).xyz, max(dot(n, toSun), glow));
+#elif defined(MATTE)
+    light = vec2(dot(n, toSun), glow);
 #else
     facing = n;
     float edge = 1.0 - dot(n, normalize(eye.xyz - world.xyz * eye.w));
@@ -55,6 +59,10 @@ uniform vec3 toSun, halfway, shade;
 uniform float rim, coverage;
 in vec4 albedo;
 out vec4 result;
+// Two tones with a soft step between them, and a faint slope within each to keep the form round.
+vec3 Tone(float sun, float glow) {
+    return mix(shade, vec3(1.0), max(0.72 * smoothstep(0.0, 0.22, sun) + 0.2 * min(sun, 0.7) + 0.14, glow));
+}
 #ifdef RECEIVER
 uniform highp sampler2DShadow shadowMap;
 in vec4 shadowPlace;
@@ -62,18 +70,18 @@ void main() {
     float lit = smoothstep(0.0, 0.3, shadowPlace.w) * texture(shadowMap, vec3(shadowPlace.xy, min(shadowPlace.z, 1.0)));
     result = vec4(albedo.rgb * mix(shade, vec3(1.0), lit), albedo.a * coverage);
 }
+#elif defined(MATTE)
+in vec2 light;
+void main() { result = vec4(albedo.rgb * Tone(light.x, light.y), albedo.a * coverage); }
 #else
 in vec3 facing;
 in vec3 finish;
 void main() {
     vec3 n = normalize(facing);
-    float sun = dot(n, toSun);
-    // Two tones with a soft step between them, and a faint slope within each to keep the form round.
-    float lit = max(0.72 * smoothstep(0.0, 0.22, sun) + 0.2 * min(sun, 0.7) + 0.14, finish.x);
     float sheen = rim * smoothstep(0.58, 0.8, finish.z) * clamp(0.45 + n.y, 0.0, 1.0) * (1.0 - finish.x);
     float highlight = finish.y * smoothstep(0.968, 0.982, dot(n, halfway));
-    vec3 color = albedo.rgb * (mix(shade, vec3(1.0), lit) + 0.5 * sheen) + (0.3 * sheen + 0.7 * highlight) * albedo.a;
-    result = vec4(color, albedo.a * coverage);
+    vec3 color = albedo.rgb * (Tone(dot(n, toSun), finish.x) + 0.5 * sheen);
+    result = vec4(color + (0.3 * sheen + 0.7 * highlight) * albedo.a, albedo.a * coverage);
 }
 #endif
 )"};

@@ -24,47 +24,48 @@ int LevelsOf(const Texture& texture) {
 
 // The region's rows, tightly packed, with colours premultiplied.
 std::vector<uint8_t> Extract(const Texture& texture, const PixelRect& region) {
-    std::vector<uint8_t> pixels;
-    for (int y = region.y; y < region.y + region.height; ++y) {
-        const uint8_t* row = texture.PixelAt(region.x, y).data();
-        pixels.insert(pixels.end(), row, row + region.width * texture.bytesPerPixel());
+    const auto rowBytes = static_cast<size_t>(region.width * texture.bytesPerPixel());
+    std::vector<uint8_t> pixels(rowBytes * region.height);
+    for (int y = 0; y < region.height; ++y) {
+        std::copy_n(texture.PixelAt(region.x, region.y + y).data(), rowBytes, &pixels[y * rowBytes]);
     }
     if (texture.format() != Texture::Format::Rgba) return pixels;
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        for (size_t c = i; c < i + 3; ++c) pixels[c] = static_cast<uint8_t>((pixels[c] * pixels[i + 3] + 127) / 255);
+    for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == UINT8_MAX) continue;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * alpha + 127) / 255);
     }
     return pixels;
 }
 
-std::vector<uint8_t> Halve(const std::vector<uint8_t>& pixels, int width, int height) {
+// In place.
+void Halve(uint8_t* pixels, int width, int height) {
     const int row = 4 * width;
-    std::vector<uint8_t> half;
-    half.reserve(pixels.size() / 4);
+    uint8_t* half = pixels;
     for (int y = 0; y + 1 < height; y += 2) {
         for (int x = 0; x + 1 < width; x += 2) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const uint8_t* at = &pixels[y * row + 4 * x + channel];
-                half.push_back(static_cast<uint8_t>((at[0] + at[4] + at[row] + at[row + 4] + 2) / 4));
+            for (const uint8_t *at = &pixels[y * row + 4 * x], *end = at + 4; at != end; ++at) {
+                *half++ = static_cast<uint8_t>((at[0] + at[4] + at[row] + at[row + 4] + 2) / 4);
             }
         }
     }
-    return half;
 }
 
-// The smaller levels are made here, for the region alone: the device would remake them for a whole page.
-void Upload(const Texture& texture, const PixelRect& changed) {
-    const int levels = LevelsOf(texture), grid = 1 << (levels - 1);
+// Copies a part of a picture into the bound texture, in which the picture begins at `left` and `top`. The smaller
+// levels are made here, for that part alone: the device would remake them whole.
+void Upload(const Texture& picture, const PixelRect& part, int levels, int left = 0, int top = 0) {
+    const int grid = 1 << (levels - 1);
     const auto roundUp = [&](int value) { return (value + grid - 1) / grid * grid; };
-    PixelRect region{changed.x / grid * grid, changed.y / grid * grid};
-    region.width = std::min(roundUp(changed.x + changed.width), texture.width()) - region.x;
-    region.height = std::min(roundUp(changed.y + changed.height), texture.height()) - region.y;
+    PixelRect region{part.x / grid * grid, part.y / grid * grid};
+    region.width = std::min(roundUp(part.x + part.width), picture.width()) - region.x;
+    region.height = std::min(roundUp(part.y + part.height), picture.height()) - region.y;
 
-    std::vector<uint8_t> pixels = Extract(texture, region);
-    const GLenum format = texture.format() == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+    std::vector<uint8_t> pixels = Extract(picture, region);
+    const GLenum format = picture.format() == Texture::Format::Rgba ? GL_RGBA : GL_RED;
     for (int level = 0; level < levels; ++level) {
-        if (level > 0) pixels = Halve(pixels, region.width >> (level - 1), region.height >> (level - 1));
-        glTexSubImage2D(GL_TEXTURE_2D, level, region.x >> level, region.y >> level, region.width >> level,
-                        region.height >> level, format, GL_UNSIGNED_BYTE, pixels.data());
+        if (level > 0) Halve(pixels.data(), region.width >> (level - 1), region.height >> (level - 1));
+        glTexSubImage2D(GL_TEXTURE_2D, level, (left + region.x) >> level, (top + region.y) >> level,
+                        region.width >> level, region.height >> level, format, GL_UNSIGNED_BYTE, pixels.data());
     }
 }
 
@@ -112,8 +113,8 @@ void Uploads::Bind(const TexturePtr& texture) {
     const auto [entry, isNew] = _textures.try_emplace(texture);
     glBindTexture(GL_TEXTURE_2D, entry->second.id);
     PixelRect changed = texture->TakeChangedRegion();
+    const int levels = LevelsOf(*texture);
     if (isNew) {
-        const int levels = LevelsOf(*texture);
         changed = {0, 0, texture->width(), texture->height()};
         glTexStorage2D(GL_TEXTURE_2D, levels, texture->format() == Texture::Format::Rgba ? GL_RGBA8 : GL_R8,
                        changed.width, changed.height);
@@ -121,7 +122,11 @@ void Uploads::Bind(const TexturePtr& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    if (changed.width > 0) Upload(*texture, changed);
+    if (changed.width == 0) return;
+    if (!texture->source()) return Upload(*texture, changed, levels);
+    texture->source()([&](int x, int y, const Texture& picture) {
+        Upload(picture, {0, 0, picture.width(), picture.height()}, levels, x, y);
+    });
 }
 
 void Uploads::Stream(const DrawList& list) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/RandomSource.h"
+#include "engine/render/shapes/MeshBuilder.h"
 #include "engine/render/shapes/ShapeKinds.h"
 #include "engine/scene/Resources.h"
 
@@ -37,15 +38,16 @@ std::string OtherSide(std::string bone) {
 // Gives every triangle corners of its own, with the normal of its plane.
 Surface Faceted(const Surface& smooth) {
     Surface flat;
-    for (size_t i = 0; i < smooth.indices.size(); i += 3) {
-        const uint32_t a = smooth.indices[i], b = smooth.indices[i + 1], c = smooth.indices[i + 2];
+    const std::vector<uint32_t> indices = smooth.AllTriangles();
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         const Vec3 square =
             glm::cross(smooth.positions[b] - smooth.positions[a], smooth.positions[c] - smooth.positions[a]);
         const float outward = glm::dot(square, smooth.normals[a] + smooth.normals[b] + smooth.normals[c]);
         if (outward == 0) continue;
         const Vec3 normal = glm::normalize(square / outward);
         flat.Append(
-            {{smooth.positions[a], smooth.positions[b], smooth.positions[c]}, {normal, normal, normal}, {0, 1, 2}});
+            {{smooth.positions[a], smooth.positions[b], smooth.positions[c]}, {normal, normal, normal}, {}, {0, 1, 2}});
     }
     return flat;
 }
@@ -74,7 +76,7 @@ public:
         }
     }
 
-    MeshPtr Finish() { return std::make_shared<Mesh>(std::move(_vertices), std::move(_indices), std::move(_spans)); }
+    MeshPtr Finish() { return _mesh.Finish(); }
 
 private:
     static Style Mirrored(Style style) {
@@ -85,7 +87,7 @@ private:
     }
 
     void Read(const Element& element, const Style& outer) {
-        const size_t vertexCount = _vertices.size(), indexCount = _indices.size(), spanCount = _spans.size();
+        const size_t piecesBefore = _mesh.pieceCount();
         const Style style = StyleOf(element, outer);
         if (element.name() == "Group") {
             ReadChildren(element, style);
@@ -100,9 +102,7 @@ private:
         }
         // What chance leaves out is still read, so that a mistake in it always shows.
         if (element.Has("chance") && _random.Between(0, 1) > element.Get<float>("chance")) {
-            _vertices.resize(vertexCount);
-            _indices.resize(indexCount);
-            _spans.resize(spanCount);
+            _mesh.KeepFirst(piecesBefore);
         }
     }
 
@@ -205,42 +205,27 @@ private:
             inside.outline = 0;
             Add(*surface, colors, inside);
         }
-        if (_vertices.size() > kMostVertices) element.Fail("the mesh is too large");
+        if (_mesh.vertexCount() > kMostVertices) element.Fail("the mesh is too large");
     }
 
     void Add(const Surface& surface, const std::vector<Color>& colors, const Style& style) {
-        const auto first = static_cast<uint32_t>(_vertices.size());
-        const auto& [positions, normals, indices] = surface;
-        for (size_t i = 0; i < positions.size(); ++i) {
+        MeshVertex vertex{.cloth = ToByte(style.cloth),
+                          .glow = ToByte(style.glow),
+                          .gloss = ToByte(style.gloss),
+                          .outline = ToByte(style.outline)};
+        MeshBuilder::Piece piece{{}, surface.sheets, surface.indices, style.bones, style.blend};
+        piece.vertices.reserve(colors.size());
+        for (size_t i = 0; i < colors.size(); ++i) {
             const auto [r, g, b, a] = colors[i];
-            _vertices.push_back({positions[i],
-                                 normals[i],
-                                 {ToByte(r), ToByte(g), ToByte(b), ToByte(a)},
-                                 ToByte(style.cloth),
-                                 ToByte(style.glow),
-                                 ToByte(style.gloss),
-                                 ToByte(style.outline)});
+            vertex.position = surface.positions[i];
+            vertex.normal = surface.normals[i];
+            vertex.color = {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+            piece.vertices.push_back(vertex);
         }
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            if (IsSliver(positions[a], positions[b], positions[c])) continue;
-            const Vec3 square = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-            const bool outward = glm::dot(square, normals[a] + normals[b] + normals[c]) > 0;
-            _indices.insert(_indices.end(), {first + a, first + (outward ? b : c), first + (outward ? c : b)});
-        }
-        if (style.bones.empty()) return;
-        _spans.push_back({first, static_cast<uint32_t>(positions.size()), style.bones, style.blend});
+        _mesh.Add(std::move(piece));
     }
 
-    // As at the poles of a sphere, where two corners meet.
-    static bool IsSliver(Vec3 a, Vec3 b, Vec3 c) {
-        constexpr float kSamePoint = 1e-5f;
-        return std::min({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)}) < kSamePoint;
-    }
-
-    std::vector<MeshVertex> _vertices;
-    std::vector<uint32_t> _indices;
-    std::vector<BoneSpan> _spans;
+    MeshBuilder _mesh;
     RandomSource _random;
     std::map<std::string, Element> _files;
     std::vector<std::string> _openFiles;

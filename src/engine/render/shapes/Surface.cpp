@@ -1,6 +1,7 @@
 #include "engine/render/shapes/Surface.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/shapes/Curves.h"
@@ -16,22 +17,16 @@ struct Point {
     Vec3 normal;
 };
 
-// Adds a sheet of columns × rows points, given by `pointAt(column, row)`, and the triangles between them.
+// Adds a sheet of columns × rows points, given by `pointAt(column, row)`.
 template <class PointAt>
 void AddSheet(Surface& surface, int columns, int rows, PointAt pointAt) {
-    const auto first = static_cast<uint32_t>(surface.positions.size());
-    const auto width = static_cast<uint32_t>(columns);
+    surface.sheets.push_back(
+        {static_cast<uint32_t>(surface.positions.size()), static_cast<uint32_t>(columns), static_cast<uint32_t>(rows)});
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const Point point = pointAt(column, row);
             surface.positions.push_back(point.position);
             surface.normals.push_back(point.normal);
-        }
-    }
-    for (int row = 0; row + 1 < rows; ++row) {
-        for (int column = 0; column + 1 < columns; ++column) {
-            const uint32_t a = first + static_cast<uint32_t>(row * columns + column);
-            surface.indices.insert(surface.indices.end(), {a, a + 1, a + width, a + 1, a + width + 1, a + width});
         }
     }
 }
@@ -81,7 +76,27 @@ Mat4 Pointing(Vec3 from, Vec3 to) {
     return {Vec4(x, 0), Vec4(y, 0), Vec4(glm::cross(x, y), 0), Vec4(from, 1)};
 }
 
+std::vector<uint32_t> NumbersBelow(uint32_t count) {
+    std::vector<uint32_t> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
 }  // namespace
+
+std::vector<uint32_t> Sheet::Triangles(const std::vector<uint32_t>& keptColumns,
+                                       const std::vector<uint32_t>& keptRows) const {
+    std::vector<uint32_t> triangles;
+    triangles.reserve(6 * keptColumns.size() * keptRows.size());
+    for (size_t y = 1; y < keptRows.size(); ++y) {
+        for (size_t x = 1; x < keptColumns.size(); ++x) {
+            const uint32_t a = At(keptColumns[x - 1], keptRows[y - 1]), b = At(keptColumns[x], keptRows[y - 1]);
+            const uint32_t c = At(keptColumns[x - 1], keptRows[y]), d = At(keptColumns[x], keptRows[y]);
+            triangles.insert(triangles.end(), {a, b, c, b, d, c});
+        }
+    }
+    return triangles;
+}
 
 Surface Surface::Sphere(Vec3 radii, Vec2 arc, Vec2 latitudes, int sides) {
     std::vector<ContourPoint> profile;
@@ -255,10 +270,20 @@ Surface Surface::Lattice(Vec2 size, int columns, int rows, float radius) {
     return surface;
 }
 
+std::vector<uint32_t> Surface::AllTriangles() const {
+    std::vector<uint32_t> all = indices;
+    for (const Sheet& sheet : sheets) {
+        const std::vector<uint32_t> own = sheet.Triangles(NumbersBelow(sheet.columns), NumbersBelow(sheet.rows));
+        all.insert(all.end(), own.begin(), own.end());
+    }
+    return all;
+}
+
 void Surface::Append(const Surface& other) {
     const auto first = static_cast<uint32_t>(positions.size());
     positions.insert(positions.end(), other.positions.begin(), other.positions.end());
     normals.insert(normals.end(), other.normals.begin(), other.normals.end());
+    for (const Sheet& sheet : other.sheets) sheets.push_back({first + sheet.first, sheet.columns, sheet.rows});
     for (const uint32_t index : other.indices) indices.push_back(first + index);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 constexpr float kTexelsPerEm = Texture::kDistanceSpan / (GlyphAtlas::kOuterReach + GlyphAtlas::kInnerReach);
 // In ems: how far to each side of a segment the ink is probed.
 constexpr float kProbeDistance = 0.001f;
