@@ -5,6 +5,8 @@
 #include "engine/scene/ValueFormat.h"
 #include "framework/config/Tables.h"
 #include "game/record/GameSetting.h"
+#include "game/record/RecordUtil.h"
+#include "game/record/TempDataManager.h"
 
 Routine GameHelper::DelayToInvokeDo(Action action, float delaySeconds) {
     co_await Seconds{delaySeconds};
@@ -33,6 +35,11 @@ int GameHelper::CombatPower(int hp, int atk, int cri) {
 const EnemyPropertyTemplate& GameHelper::GetEnemyPropertyTem(int level) {
     const auto& rows = EnemyPropertyTemplate::Dic();
     return rows.begin()[std::clamp(level, 1, static_cast<int>(rows.size())) - 1];
+}
+
+bool GameHelper::EnemyWearsNewHead() {
+    const std::string& head = TempDataManager::enemyUseHeadSkinId;
+    return !head.empty() && !RecordUtil::Contains(RecordUtil::unlockedHeadSkinIds, head);
 }
 
 glm::ivec3 GameHelper::RoundToVector3Int(Vec3 vec) {

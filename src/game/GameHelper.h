@@ -32,6 +32,8 @@ public:
     static int CombatPower(int hp, int atk, int cri);
     // A level beyond the table has its last row.
     static const EnemyPropertyTemplate& GetEnemyPropertyTem(int level);
+    // One that the player has yet to win from an opponent.
+    static bool EnemyWearsNewHead();
 
     static glm::ivec3 RoundToVector3Int(Vec3 vec);
     // RRGGBBAA
@@ -57,6 +59,7 @@ public:
     static void FlyItem(ItemType type, Ref<Node> fromTrans, Ref<Node> targetTrans, int num);
     // Dropped while another tip is on screen.
     static void ShowTips(const std::string& tipStr);
+    static void ShowTipsByKey(const std::string& stringKey);
     // Opens the sign-in once a run, after the tutorial, on a day without a sign-in.
     static void CheckShowSignPanel();
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float kFlyTextFade = 0.5f;
-constexpr float kSignInFade = 0.2f;
 // So few would otherwise trickle out one by one.
 constexpr int kMostItemsToPrewarm = 2;
 
@@ -77,11 +76,14 @@ void GameHelper::ShowTips(const std::string& tipStr) {
     tip->onCloseCallback = [] { isInTipUI = false; };
 }
 
+void GameHelper::ShowTipsByKey(const std::string& stringKey) {
+    ShowTips(StringTemplate::Dic().at(stringKey).text);
+}
+
 void GameHelper::CheckShowSignPanel() {
     if (!RecordUtil::IsGuideCompleted() || TempDataManager::hasShowSignIn) return;
     if (IsOneDay(*DateTime::Parse(RecordUtil::GetSignData()), Engine::Get().wallClock())) return;
-    PanelManager::Create<SignInPanel>("UI/Prefabs/SignInPanel", PanelManager::MainCanvas(), {}, CloseType::FadeIn,
-                                      kSignInFade);
+    SignInPanel::Open();
     TempDataManager::hasShowSignIn = true;
 }
 
@@ -99,7 +101,7 @@ void GameHelper::ShowRewardAD(ED_Void callback, const std::string& videoType, An
             const char* network = NameOf(Engine::Get().outside().reachability);
             ReportRewardedVideo({{"action", "fail"}, {"reason", "notready"}, {"network", network}});
         }
-        ShowTips(StringTemplate::Dic().at("@1040").text);
+        ShowTipsByKey("@1040");
         return;
     }
 

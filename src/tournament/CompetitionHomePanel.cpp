@@ -54,9 +54,11 @@ void CompetitionHomePanel::InitUI() {
 
 void CompetitionHomePanel::AddItem(const CompetitionTemplate& row) {
     Node& item = *VexaUtils::Instantiate(TemplatePath(row.key), ccContentTransform);
-    CustomButton::On(item, Bind(this, [this, key = row.key] {
-                         IsOpen(key) ? OnItemClick() : GameHelper::ShowTips("Can not enter this match");
-                     }));
+    const auto onClick = [this, key = row.key] {
+        if (!IsOpen(key)) return GameHelper::ShowTips("Can not enter this match");
+        OnItemClick();
+    };
+    CustomButton::On(item, Bind(this, onClick));
     if (IsOpen(row.key)) {
         item.Get<CompetitionItem>()->InitUI(CurrentRecord(row.key));
     } else {

@@ -7,5 +7,5 @@ void GuideStandTalkPanel::ShowTalkFrame() {
 }
 
 void GuideStandTalkPanel::Close() {
-    Leave(*ccDialogBox01_Animator, "DialogBox01_out");
+    PlayOutAndDestroy(*ccDialogBox01_Animator, "DialogBox01_out");
 }

@@ -12,7 +12,7 @@ void GuideTalkPanel::SetContent(const std::string& contentStr, bool isFirst) {
 
 void GuideTalkPanel::Close() {
     SetBlocksRaycasts(false);
-    Leave(*ccDialogBox02_Animator, "DialogBox02_out");
+    PlayOutAndDestroy(*ccDialogBox02_Animator, "DialogBox02_out");
 }
 
 Ref<Image> GuideTalkPanel::ccGuideTalkPanel_Image() const {

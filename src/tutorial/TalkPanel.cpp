@@ -1,16 +1,9 @@
 #include "tutorial/TalkPanel.h"
 
-#include "engine/motion/Animator.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/TextTween.h"
 #include "game/GameHelper.h"
 #include "tutorial/GuideManager.h"
-
-namespace {
-
-constexpr float kExitTime = 1;
-
-}  // namespace
 
 void TalkPanel::SuperOnStart() {
     CustomButton::On(node(), Bind(this, &TalkPanel::OnPanelClick)).NeedClickScale = false;
@@ -26,9 +19,4 @@ void TalkPanel::OnPanelClick() {
 void TalkPanel::TypeLine(std::string line) {
     _canPanelClick = true;
     ccText_TextTween->StartTextTween(std::move(line));
-}
-
-void TalkPanel::Leave(Animator& frame, std::string_view exitState) {
-    frame.Play(exitState);
-    node().Destroy(kExitTime);
 }

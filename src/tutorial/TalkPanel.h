@@ -1,11 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "framework/ui/EffectWidget.h"
 
-class Animator;
 class TextTween;
 
 // A panel that types out one of the coach's lines. A tap anywhere on it hurries the typing or, once the line is
@@ -19,8 +17,6 @@ protected:
 
     // Also makes the panel take a tap.
     void TypeLine(std::string line);
-    // Plays the frame's exit and destroys the panel after it.
-    void Leave(Animator& frame, std::string_view exitState);
 
     bool _canPanelClick = false;
 

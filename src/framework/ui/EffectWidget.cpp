@@ -1,5 +1,6 @@
 #include "framework/ui/EffectWidget.h"
 
+#include "engine/motion/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/PanelManager.h"
 #include "framework/util/VexaUtils.h"
@@ -70,6 +71,11 @@ void EffectWidget::BlankCutScreenDestroy(ED_Void callback, float duration, Ease 
 
 void EffectWidget::DirectDestroy() {
     node().Destroy();
+}
+
+void EffectWidget::PlayOutAndDestroy(Animator& animator, std::string_view state) {
+    animator.Play(state);
+    node().Destroy(kExitTime);
 }
 
 void EffectWidget::Run(Tween tween, const Object& id, Timing timing, Action completed) {

@@ -4,6 +4,7 @@
 #include "framework/ui/Child.h"
 #include "framework/util/Delegates.h"
 
+class Animator;
 class CanvasGroup;
 
 // The base of every panel: its canvas group, its entrances and exits, and the two hooks for its set-up. An animation
@@ -58,6 +59,11 @@ public:
     void AnimOut(ED_1Param<T&> /*callback*/ = {}) {}
 
 protected:
+    static constexpr float kExitTime = 1;
+
+    // The exit of a panel whose template animates it. The node goes `kExitTime` later, however long the state is.
+    void PlayOutAndDestroy(Animator& animator, std::string_view state);
+
     // Before PanelManager::Create returns: the place to bind buttons.
     virtual void SuperOnAwake() {}
     // Before the panel's first frame, after its creator has filled it.

@@ -50,11 +50,6 @@ int PlayTime() {
     return TruncateToInt(GameHelper::GetTimeSpanSecondByNow(RecordUtil::s_start_play_time));
 }
 
-bool EnemyWearsNewHead() {
-    const std::string& head = TempDataManager::enemyUseHeadSkinId;
-    return !head.empty() && !RecordUtil::Contains(RecordUtil::unlockedHeadSkinIds, head);
-}
-
 template <class Panel>
 Routine OpenResultScreen(const char* path, const char* music) {
     return GameHelper::DelayToInvokeDoNormal([=] {
@@ -117,7 +112,7 @@ void GameManager::GameWin() {
     ReportResult(true);
     ClearStage();
     GameAchievement::Instance()->SubmitMaxKillLevel();
-    if (EnemyWearsNewHead()) {
+    if (GameHelper::EnemyWearsNewHead()) {
         RecordUtil::UnlockNewHeadSkin(TempDataManager::enemyUseHeadSkinId);
         RecordUtil::ShopAnimHeadSkinUnlock(TempDataManager::enemyUseHeadSkinId);
         TempDataManager::hasNewHeadUnlock = true;
@@ -130,7 +125,7 @@ void GameManager::GameLose() {
     if (std::exchange(_isDecided, true)) return;
     ReportResult(false);
     ClearStage();
-    if (!EnemyWearsNewHead()) return ShowLosePanel();
+    if (!GameHelper::EnemyWearsNewHead()) return ShowLosePanel();
     const auto offer = PanelManager::Create<RebornPanel>("UI/Prefabs/RebornPanel", PanelManager::MainCanvas());
     offer->cancelCallback += Bind(this, &GameManager::ShowLosePanel);
     offer->rebornCallback += Bind(this, &GameManager::Reborn);
@@ -261,7 +256,7 @@ Routine GameManager::PresentNewHead(Ref<HomePanel> home) {
 
     co_await Seconds{kHeadShowTime};
     if (!home) co_return;
-    const Vec3 button = home->node().ToLocal(home->ccskin->position());
+    const Vec3 button = home->node().ToLocal(home->ccskinTransform->position());
     Effects::Spawn("Hit_delay", home->node());
     Node& sparks = Effects::Spawn("HMove", home->node());
     Tween::MoveLocal(sparks, button, kHeadFlightTime);
@@ -271,7 +266,7 @@ Routine GameManager::PresentNewHead(Ref<HomePanel> home) {
     if (!home) co_return;
     SampleSound2D::PlayEffect("getH");
     Effects::Spawn("Hit_delay", home->node()).SetLocalPosition(button);
-    Tween::PunchScale(home->ccskin, Vec3(0.95f), 0.5f, 5, 1);
+    Tween::PunchScale(home->ccskinTransform, Vec3(0.95f), 0.5f, 5, 1);
     home->ccskin_new->SetActive(true);
     CheckShowInterAD();
 }

@@ -4,10 +4,11 @@
 #include <iterator>
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/UGUIAtlas.h"
 #include "game/GameHelper.h"
-#include "game/record/RecordUtil.h"
-#include "screens/home/TopPanel.h"
+#include "screens/common/Payout.h"
 
 namespace {
 
@@ -22,16 +23,14 @@ void ADGetTennisPanel::InitUI(int getNum, int getRatio, ED_Void getSuccessCb) {
     if (picture < std::ssize(kPictures))
         ccicon_Image->SetSprite(UGUIAtlas::GetSprite(AtlasType::Icon, kPictures[picture]));
 
-    const auto grant = [getNum, getSuccessCb] {
-        RecordUtil::AddStrength(getNum);
-        RecordUtil::SaveStrength();
+    const auto grant = [getNum, getSuccessCb, from = ccTennis.Get()] {
+        Payout::Credit(ItemType::Strength, getNum, from);
         getSuccessCb();
     };
-    BindButtons(*ccget, "getTennis", grant, [this, getNum] { Celebrate(getNum); });
+    BindButtons(*ccget, "getTennis", grant, [this] { Linger(); });
 }
 
-void ADGetTennisPanel::Celebrate(int getNum) {
-    GameHelper::FlyItem(ItemType::Strength, ccTennis, TopPanel::Instance->ccstrength_icoTransform, getNum);
+void ADGetTennisPanel::Linger() {
     ccget->SetActive(false);
     ccreturn->SetActive(false);
     StartRoutine(GameHelper::DelayToInvokeDoLong([this] { Close(); }));

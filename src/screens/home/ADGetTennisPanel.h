@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "screens/home/AdvertOffer.h"
+
+class Image;
+class Text;
 
 // Offers an amount of strength for an advert, and grants it itself.
 class ADGetTennisPanel final : public AdvertOffer {
@@ -13,7 +14,8 @@ public:
     void InitUI(int getNum, int getRatio, ED_Void getSuccessCb);
 
 private:
-    void Celebrate(int getNum);
+    // Stays without its buttons while the strength flies, then closes.
+    void Linger();
 
     Child<Text> ccnumber_Text{this, "number"};
     Child<Image> ccicon_Image{this, "icon"};

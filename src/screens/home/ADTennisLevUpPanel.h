@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/ui/Text.h"
 #include "screens/home/AdvertOffer.h"
+
+class Text;
 
 // Offers several levels of one stat for an advert. It only shows the numbers: `levelUpCb` raises the level.
 class ADTennisLevUpPanel final : public AdvertOffer {

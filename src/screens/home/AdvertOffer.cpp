@@ -6,25 +6,18 @@
 #include "framework/ui/CustomButton.h"
 #include "game/GameHelper.h"
 
-namespace {
-
-constexpr float kExitTime = 1;
-
-}  // namespace
-
 void AdvertOffer::BindButtons(Node& watchButton, const std::string& advertTag, Action grant, Action watched) {
     const Action onResult = [offer = Ref<AdvertOffer>(this), grant, watched] {
         grant();
         if (offer && !offer->_closing) watched();
     };
-    CustomButton::On(watchButton, Bind(this, [this, onResult, advertTag] {
-                         if (!_closing) GameHelper::ShowRewardAD(onResult, advertTag);
-                     }));
+    const auto onWatchClick = [this, onResult, advertTag] {
+        if (!_closing) GameHelper::ShowRewardAD(onResult, advertTag);
+    };
+    CustomButton::On(watchButton, Bind(this, onWatchClick));
     CustomButton::On(*ccreturn, Bind(this, &AdvertOffer::Close));
 }
 
 void AdvertOffer::Close() {
-    if (std::exchange(_closing, true)) return;
-    node().Get<Animator>()->Play(_exitState);
-    node().Destroy(kExitTime);
+    if (!std::exchange(_closing, true)) PlayOutAndDestroy(*node().Get<Animator>(), _exitState);
 }

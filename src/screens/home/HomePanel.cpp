@@ -5,7 +5,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
-#include "framework/config/Tables.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/PanelManager.h"
@@ -26,7 +25,6 @@
 namespace {
 
 constexpr float kRowPressScale = 0.98f;
-constexpr float kSignInFade = 0.2f;
 
 // A switch of the settings drawer.
 struct Switch {
@@ -67,6 +65,7 @@ void HomePanel::Describe(TypeBuilder<HomePanel>& type) {
 }
 
 void HomePanel::SuperOnAwake() {
+    sOpen = this;
     const auto on = [this](const char* name, void (HomePanel::*handler)()) -> CustomButton& {
         return CustomButton::On(*Child<>(this, name), Bind(this, handler));
     };
@@ -126,13 +125,12 @@ void HomePanel::OnRankClick() {
 }
 
 void HomePanel::OnSignInBtnClick() {
-    PanelManager::Create<SignInPanel>("UI/Prefabs/SignInPanel", PanelManager::MainCanvas(), {}, CloseType::FadeIn,
-                                      kSignInFade);
+    SignInPanel::Open();
 }
 
 void HomePanel::OnNoAdBtnClick() {
     if (TempDataManager::watchNoInterRewardADTimes >= TempDataManager::kAdvertsForFreeDay) {
-        return GameHelper::ShowTips(StringTemplate::Dic().at("@1081").text);
+        return GameHelper::ShowTipsByKey("@1081");
     }
     PanelManager::Create<NoInterADPanel>("UI/Prefabs/NoInterADPanel", PanelManager::MainCanvas());
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/DateTime.h"
 #include "framework/ui/EffectWidget.h"
-
-class Animator;
 
 // The screen between matches: it starts one, sells stat levels, holds the settings and leads to the other screens. A
 // fresh one is made at each arrival home.
@@ -18,17 +14,11 @@ public:
     void RefreshPropertyShow();
 
     // A head that was won flies to the skin button, and lights its badge.
-    Child<> ccskin{this, "skin"};
+    Child<> ccskinTransform{this, "skin"};
     Child<> ccskin_new{this, "skin_new"};
 
 private:
     struct Upgrade;
-
-    // What the screen remembers of an upgrade row.
-    struct UpgradeState {
-        int cost = 0;
-        DateTime lastClickTime;
-    };
 
     void SuperOnAwake() override;
     void SuperOnStart() override;
@@ -54,14 +44,20 @@ private:
     void OnLevelUpClick(const Upgrade& upgrade);
     void OfferLevels(const Upgrade& upgrade);
     void OfferStrength(int cost);
-    ED_Void LevelUpReward(const Upgrade& upgrade, int levelUpNum);
-    // An advert's result may come when `home` has gone: the levels are granted all the same.
-    static void LevelUpSuccess(Ref<HomePanel> home, const Upgrade& upgrade, int levelUpNum);
+    static void AtkLevelUpSuccess(int levelUpNum);
+    static void HpLevelUpSuccess(int levelUpNum);
+    static void CriLevelUpSuccess(int levelUpNum);
+    static void LevelUpSuccess(const Upgrade& upgrade, int levelUpNum);
+    static void RefreshOpenScreen();
     static bool CheckIsContinueClick(DateTime lastClickTime);
     static void LevelUpAnalysis();
 
+    // An advert's result may come when the screen that asked for it has gone, or has been followed by another.
+    static inline Ref<HomePanel> sOpen;
+
     bool _settingOpen = false;
-    std::array<UpgradeState, 3> _upgrades;  // by PropertyType
+    int hpCost = 0, atkCost = 0, criCost = 0;
+    DateTime _lastClickAtkLevelBtnTime, _lastClickHpLevelBtnTime, _lastClickCriLevelBtnTime;
 
     Child<Animator> ccSetting_Animator{this, "Setting"};
 };

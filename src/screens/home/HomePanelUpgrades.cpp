@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float kQuickClickSeconds = 0.8f;
+constexpr float kQuickClickTime = 0.8f;
 constexpr float kStrengthOfferPercent = 40;
 constexpr int kLeastOfferRatio = 2, kMostOfferRatio = 4;  // upgrades that the offered strength pays for
 constexpr float kGainFlyTime = 0.6f;
@@ -43,7 +43,6 @@ struct HomePanel::Upgrade {
 
     static const Upgrade kHp, kAtk, kCri;
 
-    PropertyType type;
     const char* prefix;  // of the names of the row's nodes
     const char* growthRow;
     const char* advertTag;
@@ -53,8 +52,9 @@ struct HomePanel::Upgrade {
     float GameSetting::*costStep;
     float GameSetting::*costBase;
     int GameSetting::*powerWeight;
-
-    UpgradeState& StateIn(HomePanel& home) const { return home._upgrades[static_cast<std::size_t>(type)]; }
+    int HomePanel::*cost;
+    DateTime HomePanel::*lastClickTime;
+    void (*levelUpSuccess)(int);
 
     template <class T = Node>
     T& Part(const HomePanel& home, const char* suffix) const {
@@ -79,7 +79,6 @@ struct HomePanel::Upgrade {
 };
 
 const HomePanel::Upgrade HomePanel::Upgrade::kHp{
-    .type = PropertyType::Hp,
     .prefix = "Hp",
     .growthRow = "hp",
     .advertTag = "hpLevelUp",
@@ -89,10 +88,12 @@ const HomePanel::Upgrade HomePanel::Upgrade::kHp{
     .costStep = &GameSetting::hpLevelUpCost_a,
     .costBase = &GameSetting::hpLevelUpCost_b,
     .powerWeight = &GameSetting::HpPower,
+    .cost = &HomePanel::hpCost,
+    .lastClickTime = &HomePanel::_lastClickHpLevelBtnTime,
+    .levelUpSuccess = HpLevelUpSuccess,
 };
 
 const HomePanel::Upgrade HomePanel::Upgrade::kAtk{
-    .type = PropertyType::Atk,
     .prefix = "Atk",
     .growthRow = "atk",
     .advertTag = "atkLevelUp",
@@ -102,10 +103,12 @@ const HomePanel::Upgrade HomePanel::Upgrade::kAtk{
     .costStep = &GameSetting::atkLevelUpCost_a,
     .costBase = &GameSetting::atkLevelUpCost_b,
     .powerWeight = &GameSetting::AtkPower,
+    .cost = &HomePanel::atkCost,
+    .lastClickTime = &HomePanel::_lastClickAtkLevelBtnTime,
+    .levelUpSuccess = AtkLevelUpSuccess,
 };
 
 const HomePanel::Upgrade HomePanel::Upgrade::kCri{
-    .type = PropertyType::Cri,
     .prefix = "Cri",
     .growthRow = "cri",
     .advertTag = "criLevelUp",
@@ -115,13 +118,16 @@ const HomePanel::Upgrade HomePanel::Upgrade::kCri{
     .costStep = &GameSetting::criLevelUpCost_a,
     .costBase = &GameSetting::criLevelUpCost_b,
     .powerWeight = &GameSetting::CriPower,
+    .cost = &HomePanel::criCost,
+    .lastClickTime = &HomePanel::_lastClickCriLevelBtnTime,
+    .levelUpSuccess = CriLevelUpSuccess,
 };
 
 void HomePanel::RefreshPropertyShow() {
     using enum Upgrade::Marker;
     for (const Upgrade& upgrade : {Upgrade::kHp, Upgrade::kAtk, Upgrade::kCri}) {
         upgrade.Part<Text>(*this, "Level").SetText("Lv" + std::to_string(upgrade.level));
-        const int cost = upgrade.StateIn(*this).cost = upgrade.Cost();
+        const int cost = this->*upgrade.cost = upgrade.Cost();
         if (RecordUtil::strength < cost) {
             upgrade.ShowMarker(*this, upgrade.hasFreeAdvert ? Advert : None);
         } else {
@@ -144,53 +150,67 @@ void HomePanel::OnCriLevelUpClick() {
 }
 
 void HomePanel::OnLevelUpClick(const Upgrade& upgrade) {
-    UpgradeState& state = upgrade.StateIn(*this);
-    if (RecordUtil::CostStrength(state.cost)) {
-        LevelUpSuccess(this, upgrade, 1);
+    const int cost = this->*upgrade.cost;
+    DateTime& lastClickTime = this->*upgrade.lastClickTime;
+    if (RecordUtil::CostStrength(cost)) {
+        upgrade.levelUpSuccess(1);
     } else if (std::exchange(upgrade.hasFreeAdvert, false)) {
-        GameHelper::ShowRewardAD(LevelUpReward(upgrade, 1), upgrade.advertTag);
-    } else if (CheckIsContinueClick(state.lastClickTime)) {
+        GameHelper::ShowRewardAD([&upgrade] { upgrade.levelUpSuccess(1); }, upgrade.advertTag);
+    } else if (CheckIsContinueClick(lastClickTime)) {
         OfferLevels(upgrade);
     } else if (Chance(kStrengthOfferPercent)) {
-        OfferStrength(state.cost);
+        OfferStrength(cost);
     } else {
-        GameHelper::ShowTips(StringTemplate::Dic().at("@1040").text);
+        GameHelper::ShowTipsByKey("@1040");
     }
-    state.lastClickTime = Engine::Get().wallClock();
+    lastClickTime = Engine::Get().wallClock();
 }
 
 bool HomePanel::CheckIsContinueClick(DateTime lastClickTime) {
-    return GameHelper::GetTimeSpanSecondByNow(lastClickTime) < double{kQuickClickSeconds};
+    return GameHelper::GetTimeSpanSecondByNow(lastClickTime) < double{kQuickClickTime};
 }
 
 void HomePanel::OfferLevels(const Upgrade& upgrade) {
     const int levels = DrawOfferedLevels();
     PanelManager::Create<ADTennisLevUpPanel>("UI/Prefabs/ADTennisLevUpPanel", PanelManager::MainCanvas())
-        ->InitUI(upgrade.level, SaturatingAdd(upgrade.level, levels), LevelUpReward(upgrade, levels));
+        ->InitUI(upgrade.level, SaturatingAdd(upgrade.level, levels),
+                 [&upgrade, levels] { upgrade.levelUpSuccess(levels); });
     upgrade.ShowMarker(*this, Upgrade::Marker::None);
 }
 
 void HomePanel::OfferStrength(int cost) {
     const int ratio = BriskUtils::RandomInt(kLeastOfferRatio, kMostOfferRatio);
     PanelManager::Create<ADGetTennisPanel>("UI/Prefabs/ADGetTennisPanel", PanelManager::MainCanvas())
-        ->InitUI(TruncateToInt(static_cast<double>(cost) * ratio), ratio, Bind(this, &HomePanel::RefreshPropertyShow));
+        ->InitUI(TruncateToInt(static_cast<double>(cost) * ratio), ratio, RefreshOpenScreen);
 }
 
-ED_Void HomePanel::LevelUpReward(const Upgrade& upgrade, int levelUpNum) {
-    return Action([home = Ref<HomePanel>(this), &upgrade, levelUpNum] { LevelUpSuccess(home, upgrade, levelUpNum); });
+void HomePanel::AtkLevelUpSuccess(int levelUpNum) {
+    LevelUpSuccess(Upgrade::kAtk, levelUpNum);
 }
 
-void HomePanel::LevelUpSuccess(Ref<HomePanel> home, const Upgrade& upgrade, int levelUpNum) {
+void HomePanel::HpLevelUpSuccess(int levelUpNum) {
+    LevelUpSuccess(Upgrade::kHp, levelUpNum);
+}
+
+void HomePanel::CriLevelUpSuccess(int levelUpNum) {
+    LevelUpSuccess(Upgrade::kCri, levelUpNum);
+}
+
+void HomePanel::LevelUpSuccess(const Upgrade& upgrade, int levelUpNum) {
     upgrade.addLevel(levelUpNum);
-    if (home) home->RefreshPropertyShow();
+    RefreshOpenScreen();
     TopPanel::Instance->RefreshPlayerPower(true, kPowerCountDelay, kPowerCountTime);
-    if (home && home->node().active()) {
-        GameHelper::FlyText("+" + std::to_string(upgrade.PowerGain(levelUpNum)), upgrade.Part(*home, "but"),
+    if (sOpen && sOpen->node().active()) {
+        GameHelper::FlyText("+" + std::to_string(upgrade.PowerGain(levelUpNum)), upgrade.Part(*sOpen, "but"),
                             *TopPanel::Instance->ccCombatbgTransform, kGainFlyTime);
-        upgrade.Part<ParticleSystem>(*home, "_tips").Play();
+        upgrade.Part<ParticleSystem>(*sOpen, "_tips").Play();
     }
     SampleSound2D::PlayEffect("Strengthen");
     LevelUpAnalysis();
+}
+
+void HomePanel::RefreshOpenScreen() {
+    if (sOpen) sOpen->RefreshPropertyShow();
 }
 
 void HomePanel::LevelUpAnalysis() {

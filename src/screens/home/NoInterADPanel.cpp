@@ -10,13 +10,6 @@
 #include "framework/ui/CustomButton.h"
 #include "game/GameHelper.h"
 #include "game/record/GameSetting.h"
-#include "game/record/TempDataManager.h"
-
-namespace {
-
-constexpr int kMaxWatchTimes = TempDataManager::kAdvertsForFreeDay;
-
-}  // namespace
 
 void NoInterADPanel::SuperOnStart() {
     sOpen = this;
@@ -37,8 +30,8 @@ void NoInterADPanel::OnUpdate() {
 
 void NoInterADPanel::RefreshView() {
     const int watched = TempDataManager::watchNoInterRewardADTimes;
-    ccprog_Image->SetFill(static_cast<float>(watched) / kMaxWatchTimes);
-    ccprogNum_Text->SetText(fmt::format("({}/{})", watched, kMaxWatchTimes));
+    ccprog_Image->SetFill(static_cast<float>(watched) / maxWatchTimes);
+    ccprogNum_Text->SetText(fmt::format("({}/{})", watched, maxWatchTimes));
     const double seconds = GameHelper::GetTimeSpanSecond(TempDataManager::noInterEndTime, Engine::Get().wallClock());
     leftTime = TempDataManager::IsNoInterAD() ? TruncateToInt(seconds) : 0;
     ShowLeftTime();
@@ -54,10 +47,12 @@ void NoInterADPanel::OnWatchClick() {
 }
 
 void NoInterADPanel::OnWatched(int seconds) {
-    const bool dayIsFree = ++TempDataManager::watchNoInterRewardADTimes >= kMaxWatchTimes;
+    const bool dayIsFree = ++TempDataManager::watchNoInterRewardADTimes >= maxWatchTimes;
     DateTime& endTime = TempDataManager::noInterEndTime;
     if (!dayIsFree) endTime = std::max(endTime, Engine::Get().wallClock()).AddSeconds(seconds);
     TempDataManager::SaveNoAdData();
 
-    if (sOpen) dayIsFree ? sOpen->DirectDestroy() : sOpen->RefreshView();
+    if (!sOpen) return;
+    if (dayIsFree) sOpen->DirectDestroy();
+    sOpen->RefreshView();
 }

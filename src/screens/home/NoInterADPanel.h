@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/EffectWidget.h"
+#include "game/record/TempDataManager.h"
 
 class Image;
 class Text;
@@ -8,6 +9,8 @@ class Text;
 // The offer of time without interstitials: each rewarded advert buys a span of it, and the tenth the rest of the day.
 class NoInterADPanel final : public EffectWidget {
 private:
+    static constexpr int maxWatchTimes = TempDataManager::kAdvertsForFreeDay;
+
     void SuperOnStart() override;
     void OnUpdate() override;
 

@@ -5,12 +5,6 @@
 #include "framework/ui/PanelManager.h"
 #include "screens/home/NoInterADPanel.h"
 
-namespace {
-
-constexpr float kCloseSeconds = 1;
-
-}  // namespace
-
 void NoInterADTipPanel::SuperOnStart() {
     CustomButton::On(*ccget, Bind(this, &NoInterADTipPanel::OnGetClick));
     CustomButton::On(*ccreturn, Bind(this, &NoInterADTipPanel::OnReturnClick));
@@ -23,6 +17,5 @@ void NoInterADTipPanel::OnGetClick() {
 
 void NoInterADTipPanel::OnReturnClick() {
     SetBlocksRaycasts(false);
-    node().Get<Animator>()->Play("NoInterADTipPanel_out");
-    node().Destroy(kCloseSeconds);
+    PlayOutAndDestroy(*node().Get<Animator>(), "NoInterADTipPanel_out");
 }

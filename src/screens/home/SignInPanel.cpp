@@ -8,9 +8,11 @@
 #include "engine/ui/Text.h"
 #include "framework/config/Tables.h"
 #include "framework/ui/CustomButton.h"
+#include "framework/ui/PanelManager.h"
 #include "framework/ui/UGUIAtlas.h"
 #include "game/GameHelper.h"
 #include "game/record/RecordUtil.h"
+#include "screens/common/Payout.h"
 #include "screens/home/TopPanel.h"
 
 namespace {
@@ -21,12 +23,13 @@ constexpr int kAdvertRatio = 2;
 // The table's numbering of rewards
 enum RewardType { kGold, kStrength, kRacket, kHead };
 
-constexpr float kShakeSeconds = 0.3f;
+constexpr float kFadeInTime = 0.2f;
+constexpr float kShakeTime = 0.3f;
 constexpr float kShakeRandomness = 90;
 constexpr Vec3 kCellShake{0, 0, 30}, kStampShake{0, 0, -20};
 constexpr int kCellVibrato = 10, kStampVibrato = 30;
 constexpr float kStampStartScale = 1.5f;
-constexpr float kStampSeconds = 0.3f;
+constexpr float kStampTime = 0.3f;
 
 // The gold that stands in for a skin that the player owns already; 0 for any other reward.
 int GoldInPlaceOfSkin(const SignInTemplate& row) {
@@ -39,17 +42,9 @@ int GoldInPlaceOfSkin(const SignInTemplate& row) {
     return 0;
 }
 
-// Without a place to fly from, it is only counted.
 void Pay(int type, int amount, Ref<Node> from) {
-    if (type == kGold) {
-        if (from) GameHelper::FlyItem(ItemType::Coin, from, TopPanel::Instance->ccgold_icoTransform, amount);
-        RecordUtil::AddGold(amount);
-        RecordUtil::SaveGold();
-    } else if (type == kStrength) {
-        if (from) GameHelper::FlyItem(ItemType::Strength, from, TopPanel::Instance->ccstrength_icoTransform, amount);
-        RecordUtil::AddStrength(amount);
-        RecordUtil::SaveStrength();
-    }
+    if (type == kGold) Payout::Credit(ItemType::Coin, amount, from);
+    if (type == kStrength) Payout::Credit(ItemType::Strength, amount, from);
 }
 
 void GrantDay(int day, int ratio, Ref<Node> from) {
@@ -93,11 +88,16 @@ void PressStamp(Node& stamp) {
     stamp.SetActive(true);
     stamp.SetLocalScale(Vec3(kStampStartScale));
     Tween::Sequence(stamp)
-        .Then(Tween::Scale(stamp, 1, kStampSeconds))
-        .Then(Tween::ShakeRotation(stamp, kStampShake, kShakeSeconds, kStampVibrato, kShakeRandomness));
+        .Then(Tween::Scale(stamp, 1, kStampTime))
+        .Then(Tween::ShakeRotation(stamp, kStampShake, kShakeTime, kStampVibrato, kShakeRandomness));
 }
 
 }  // namespace
+
+void SignInPanel::Open() {
+    PanelManager::Create<SignInPanel>("UI/Prefabs/SignInPanel", PanelManager::MainCanvas(), {}, CloseType::FadeIn,
+                                      kFadeInTime);
+}
 
 void SignInPanel::SuperOnStart() {
     CustomButton::On(*ccReturn, Bind(this, &SignInPanel::OnCloseClick));
@@ -155,7 +155,7 @@ void SignInPanel::ShowDayState(Node& cell, int day, bool haveSignInAnim) {
     Image& background = ShowSprite(cell, "bg", day < signNum ? "bg1" : day == signNum ? "bg3" : "bg2");
     const Ref<Node> stamp = cell.FindBelow("get");
     if (day == signNum && haveSignInAnim) {
-        Tween::ShakeRotation(background.node(), kCellShake, kShakeSeconds, kCellVibrato, kShakeRandomness);
+        Tween::ShakeRotation(background.node(), kCellShake, kShakeTime, kCellVibrato, kShakeRandomness);
         StartRoutine(GameHelper::DelayToInvokeDoNormal([stamp] { PressStamp(*stamp); }));
     } else {
         stamp->SetActive(day <= signNum);

@@ -8,6 +8,10 @@
 // The calendar of seven daily rewards. On a day without a sign it signs by itself, and offers the day's reward once
 // more, doubled, for an advert.
 class SignInPanel final : public EffectWidget {
+public:
+    // Fades one in over the home screen.
+    static void Open();
+
 private:
     void SuperOnStart() override;
 

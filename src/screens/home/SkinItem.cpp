@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/motion/Animator.h"
-#include "engine/motion/Tween.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/config/Tables.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/AnimationEventCallback.h"
-#include "framework/ui/AutoDestructParticleSystem.h"
 #include "framework/ui/UGUIAtlas.h"
 #include "framework/util/VexaUtils.h"
+#include "game/effects/Effects.h"
 #include "game/record/RecordUtil.h"
+#include "screens/common/Showcase.h"
 
 namespace {
 
@@ -21,21 +21,6 @@ constexpr int kRarities = 4;
 constexpr int kLeastOrnateRarity = 3;
 constexpr float kPressedScale = 0.98f;
 constexpr Vec3 kRacketPose{180, 90, 90};
-constexpr Vec3 kHalfTurn{0, 180, 0};
-constexpr float kHalfTurnSeconds = 2;
-
-Node& PlaceModel(const std::string& path, Node& parent) {
-    Node& model = *VexaUtils::Instantiate(path, parent);
-    model.SetLayer(Layer::UI);
-    for (Node* part : model.children()) part->SetLayer(Layer::UI);
-    return model;
-}
-
-void KeepTurning(Node& table) {
-    Tween::Rotate(table, kHalfTurn, kHalfTurnSeconds)
-        .SetEase(Ease::Linear)
-        .SetLoops(Tween::kForever, Tween::Loop::Incremental);
-}
 
 }  // namespace
 
@@ -46,11 +31,11 @@ void SkinItem::Describe(TypeBuilder<SkinItem>& type) {
 void SkinItem::InitRacketSkinUI(const RacketSkinTemplate& tem, bool createItem) {
     skinId = tem.key;
     if (createItem) {
-        Node& racket = PlaceModel("Entities/Prefabs/Racket/" + tem.model, *ccRacketStand);
+        Node& racket = Showcase::Place("Entities/Prefabs/Racket/" + tem.model, *ccRacketStand);
         racket.SetLocalScale(kOne);
         racket.SetLocalPosition(kZero);
         racket.SetLocalEuler(kRacketPose);
-        KeepTurning(*ccRacket);
+        Showcase::KeepTurning(*ccRacket);
         ShowSkill(tem.skillId);
     }
 
@@ -63,8 +48,8 @@ void SkinItem::InitRacketSkinUI(const RacketSkinTemplate& tem, bool createItem) 
 void SkinItem::InitHeadSkinUI(const HeadSkinTemplate& tem, bool createItem) {
     skinId = tem.key;
     if (createItem) {
-        PlaceModel("Entities/Prefabs/head/" + tem.model, *ccHeadStand);
-        KeepTurning(*ccHead);
+        Showcase::PlaceHead(skinId, *ccHeadStand);
+        Showcase::KeepTurning(*ccHead);
         ccskillIconGrp->SetActive(false);
         ccPartInfoText->SetActive(false);
         ShowRarity(tem.rarity);
@@ -83,7 +68,7 @@ void SkinItem::InitPlayerSkinUI(const PlayerSkinTemplate& tem, bool createItem) 
         Node& body = *VexaUtils::Instantiate("Entities/Prefabs/skinShop/" + tem.model, ccplayer);
         body.SetLocalPosition(kZero);
         body.SetLocalRotation(kNoRotation);
-        KeepTurning(*ccplayer);
+        Showcase::KeepTurning(*ccplayer);
     }
     ShowOwnership(RecordUtil::Contains(RecordUtil::ownPlayerSkinIds, skinId), RecordUtil::curPlayerSkinId);
 }
@@ -143,7 +128,7 @@ void SkinItem::RevealHead() {
     if (!std::exchange(_unlocking, false)) return;
     CoverHead(false);
     SampleSound2D::PlayEffect("getH");
-    AutoDestructParticleSystem::Generate(ccHead, "Entities/Prefabs/effect/Hit_delay");
+    Effects::Spawn("Hit_delay", *ccHead);
     RecordUtil::RemoveShopAnimHeadSkin(skinId);
 }
 

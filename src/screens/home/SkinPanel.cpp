@@ -4,11 +4,11 @@
 #include "engine/ui/Text.h"
 #include "framework/config/Tables.h"
 #include "framework/sound/SampleSound2D.h"
-#include "framework/ui/AutoDestructParticleSystem.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UGUIPageView.h"
 #include "framework/util/VexaUtils.h"
 #include "game/GameHelper.h"
+#include "game/effects/Effects.h"
 #include "game/match/GameManager.h"
 #include "game/record/RecordUtil.h"
 #include "game/roles/Player.h"
@@ -18,12 +18,11 @@ namespace {
 
 constexpr int kGoldBuyType = 0, kAdvertBuyType = 1;
 constexpr int kUnlistedPageCost = 200;
-constexpr float kCloseSeconds = 1;
 constexpr const char* kUnlockCheck = "CheckHeadUnlock";
 constexpr float kUnlockCheckDelay = 0.1f;
-constexpr float kSecondsPerUnlock = 1;
+constexpr float kUnlockInterval = 1;
 constexpr const char* kEquipSound = "Reloading";
-constexpr const char* kEquipEffect = "Entities/Prefabs/effect/Reloading";
+constexpr const char* kEquipEffect = "Reloading";
 
 int EntryOfPage(const std::string& list, int page, int unlisted) {
     const std::vector<int> entries = IntList(list);
@@ -33,7 +32,7 @@ int EntryOfPage(const std::string& list, int page, int unlisted) {
 // Tells the player when it is not.
 bool CheckOwned(const RecordUtil::IdList& owned, const std::string& skinId) {
     if (RecordUtil::Contains(owned, skinId)) return true;
-    GameHelper::ShowTips(StringTemplate::Dic().at("@1080").text);
+    GameHelper::ShowTipsByKey("@1080");
     return false;
 }
 
@@ -70,7 +69,7 @@ void SkinPanel::OnCloseBtnClick() {
     SetBlocksRaycasts(false);
     CancelCall(kUnlockCheck);
     closeCb();
-    node().Destroy(kCloseSeconds);
+    node().Destroy(kExitTime);
 }
 
 void SkinPanel::SetCanClick(bool canClick) {
@@ -210,7 +209,7 @@ void SkinPanel::CheckHeadUnlock() {
             TurnToPage(cell->inPageIndex + 1);
         };
         StartRoutine(GameHelper::DelayToInvokeDo(unlock, delay));
-        delay += kSecondsPerUnlock;
+        delay += kUnlockInterval;
     }
 }
 
@@ -220,7 +219,7 @@ void SkinPanel::OnRacketCellClick(const std::string& skinId) {
     if (!CheckOwned(RecordUtil::ownRacketSkinIds, skinId)) return;
     RecordUtil::SetCurRacketSkin(skinId);
     Figure().ChangeRacketSkin(skinId);
-    AutoDestructParticleSystem::Generate(Figure().node(), kEquipEffect);
+    Effects::Spawn(kEquipEffect, Figure().node());
     RefreshRacketSkinItems();
     SampleSound2D::PlayEffect(kEquipSound);
 }
@@ -228,7 +227,7 @@ void SkinPanel::OnRacketCellClick(const std::string& skinId) {
 void SkinPanel::OnHeadCellClick(const std::string& skinId) {
     if (!CheckOwned(RecordUtil::ownHeadSkinIds, skinId)) return;
     RecordUtil::SetCurHeadSkin(skinId == RecordUtil::curHeadSkinId ? "" : skinId);
-    AutoDestructParticleSystem::Generate(Figure().node(), kEquipEffect);
+    Effects::Spawn(kEquipEffect, Figure().node());
     Figure().ChangeHeadSkin(RecordUtil::curHeadSkinId);
     RefreshHeadSkinItems();
     SampleSound2D::PlayEffect(kEquipSound);

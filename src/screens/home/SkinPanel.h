@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ private:
     void StopOn(SkinItem& winner);
     void GetSuccess();
     void ShowGrant();
+
+    // The seconds from one cell to the next, in each pass of the roulette.
+    static constexpr std::array _turnDelayList{0.3f, 0.2f, 0.1f};
 
     // The shop that takes input, if any. An advert's result may come when the one that asked for it has gone.
     static inline Ref<SkinPanel> sOpen;

@@ -1,8 +1,5 @@
 // Paying for a draw, its roulette and its grant.
 
-#include <array>
-
-#include "framework/config/Tables.h"
 #include "game/GameHelper.h"
 #include "game/record/RecordUtil.h"
 #include "screens/home/SkinItem.h"
@@ -10,19 +7,13 @@
 
 namespace {
 
-// The seconds from one cell to the next, in each pass of the roulette.
-constexpr std::array kTurnDelays{0.3f, 0.2f, 0.1f};
 constexpr float kGrantDelay = 0.5f;
-
-void ShowTip(const std::string& key) {
-    GameHelper::ShowTips(StringTemplate::Dic().at(key).text);
-}
 
 }  // namespace
 
 void SkinPanel::OnGetSkinClick() {
     if (!_canClick) return;
-    if (_leftSkinItems.empty()) return ShowTip(_lockedSkinItems.empty() ? "@1079" : "@1087");
+    if (_leftSkinItems.empty()) return GameHelper::ShowTipsByKey(_lockedSkinItems.empty() ? "@1079" : "@1087");
 
     if (GetBuyType() != 0) {
         GameHelper::ShowRewardAD([draw = DrawOnOffer()] { OnAdvertWatched(draw); },
@@ -30,7 +21,7 @@ void SkinPanel::OnGetSkinClick() {
     } else if (RecordUtil::CostGold(GetBuyCost())) {
         ShowGetAnim();
     } else {
-        ShowTip("@1070");
+        GameHelper::ShowTipsByKey("@1070");
     }
 }
 
@@ -55,8 +46,8 @@ void SkinPanel::ShowGetAnim() {
 }
 
 void SkinPanel::TurnOnce() {
-    const float step = kTurnDelays.at(_curTurnTimes++);
-    const bool isLastPass = _curTurnTimes == kTurnDelays.size();
+    const float step = _turnDelayList.at(_curTurnTimes++);
+    const bool isLastPass = _curTurnTimes == _turnDelayList.size();
     float delay = 0;
     for (const Ref<SkinItem>& cell : _leftSkinItems) {
         if (isLastPass && cell->skinId == _getSkinId) {

@@ -4,8 +4,8 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
-#include "framework/ui/AutoDestructParticleSystem.h"
 #include "game/GameHelper.h"
+#include "game/effects/Effects.h"
 #include "game/match/GameManager.h"
 #include "game/record/RecordUtil.h"
 #include "game/roles/Player.h"
@@ -92,9 +92,7 @@ void TopPanel::RefreshCounter(const Counter& counter, int target, bool isSmooth,
 
     const auto show = [&text](int value) { text.SetText(std::to_string(value)); };
     Tween::Value<int>(text, before, target, duration, show).SetDelay(delay);
-    const auto celebrate = [&counter] {
-        AutoDestructParticleSystem::Generate(counter.effectParent, "Entities/Prefabs/effect/increase");
-    };
+    const auto celebrate = [&counter] { Effects::Spawn("increase", *counter.effectParent); };
     StartRoutine(GameHelper::DelayToInvokeDo(celebrate, delay));
 }
 

@@ -15,20 +15,24 @@ constexpr float kLifeAfterTakeOff = 0.6f;
 
 }  // namespace
 
+void DamagePanel::SuperOnAwake() {
+    _dmgText = node().GetBelow<Text>();
+    _UGUIHUD = node().Get<UGUIHUD>();
+}
+
 void DamagePanel::ShowDamage(int damage, bool isPlayer) {
-    node().GetBelow<Text>()->SetText("-" + std::to_string(damage));
+    _dmgText->SetText("-" + std::to_string(damage));
     Tween::Scale(node(), kGrownScale, kGrowTime);
     StartRoutine(FollowThenJump(GameManager::Instance->GetRole(isPlayer)->node()));
 }
 
 Routine DamagePanel::FollowThenJump(Ref<Node> figure) {
-    UGUIHUD& marker = *node().Get<UGUIHUD>();
-    marker.Tager = figure;
+    _UGUIHUD->Tager = figure;
     // The marker's own first step can be some frames away.
-    marker.HUDFollow();
+    _UGUIHUD->HUDFollow();
 
     co_await Seconds{kFollowTime};
-    marker.Tager = nullptr;
+    _UGUIHUD->Tager = nullptr;
     Tween::JumpLocal(node(), node().localPosition(), kJumpHeight, 1, kJumpTime);
     node().Destroy(kLifeAfterTakeOff);
 }

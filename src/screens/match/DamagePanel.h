@@ -2,6 +2,9 @@
 
 #include "framework/ui/EffectWidget.h"
 
+class Text;
+class UGUIHUD;
+
 // The number that jumps off a figure that is hurt.
 class DamagePanel final : public EffectWidget {
 public:
@@ -9,6 +12,10 @@ public:
     void ShowDamage(int damage, bool isPlayer);
 
 private:
+    void SuperOnAwake() override;
     void SuperOnStart() override { SetBlocksRaycasts(false); }
     Routine FollowThenJump(Ref<Node> figure);
+
+    Ref<Text> _dmgText;
+    Ref<UGUIHUD> _UGUIHUD;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kHurtSpeed = 0.005f;  // of a bar, each frame
 constexpr float kHurtBump = 15;
 constexpr float kRacketPulse = 1.2f;
 constexpr float kHalfBeat = 0.15f;  // seconds out, and again back, of a bump, a flash or a pulse
@@ -51,15 +50,13 @@ void GamePanel::HpBar::Show(const Role& role, bool asHurt) {
     Tween::Sequence(*_group)
         .Then(Tween::MoveLocal(_group, Axis::Y, kHurtBump, kHalfBeat))
         .Then(Tween::MoveLocal(_group, Axis::Y, -kHurtBump, kHalfBeat));
-    Tween::Sequence(*_fill)
-        .Then(Tween::Tint(*_fill, kRed, kHalfBeat))
-        .Then(Tween::Tint(*_fill, kWhite, kHalfBeat));
+    Tween::Sequence(*_fill).Then(Tween::Tint(*_fill, kRed, kHalfBeat)).Then(Tween::Tint(*_fill, kWhite, kHalfBeat));
 }
 
-void GamePanel::HpBar::CatchUp() {
+void GamePanel::HpBar::CatchUp(float step) {
     if (!_isCatchingUp) return;
     _isCatchingUp = _trail->fill() > _fill->fill();
-    _trail->SetFill(_isCatchingUp ? _trail->fill() - kHurtSpeed : _fill->fill());
+    _trail->SetFill(_isCatchingUp ? _trail->fill() - step : _fill->fill());
 }
 
 GamePanel::ScoreRow::ScoreRow(const Component* hud, const std::string& side)
@@ -104,8 +101,8 @@ void GamePanel::SuperOnAwake() {
 }
 
 void GamePanel::OnUpdate() {
-    _playerHp.CatchUp();
-    _enemyHp.CatchUp();
+    _playerHp.CatchUp(hurtSpeed);
+    _enemyHp.CatchUp(hurtSpeed);
     DrainEnergy();
 }
 
@@ -135,11 +132,12 @@ void GamePanel::RestoreScore() {
 }
 
 void GamePanel::ShowScore(const char* state) {
-    PlayState(state, Bind(this, [this] {
-                  UpdateEnemyScore();
-                  UpdatePlayerScore();
-                  SampleSound2D::PlayEffect("Score");
-              }));
+    const auto breakRackets = [this] {
+        UpdateEnemyScore();
+        UpdatePlayerScore();
+        SampleSound2D::PlayEffect("Score");
+    };
+    PlayState(state, Bind(this, breakRackets));
 }
 
 void GamePanel::ShowOut() {

@@ -22,6 +22,8 @@ public:
     Child<Animator> ccSkillMask_Animator{this, "SkillMask"};
     Ref<Animator> ccGamePanel_Animator;
 
+    float hurtSpeed = 0.005f;  // the share of a bar by which its trail catches up each frame
+
     // With `showIn` the change is shown as a hurt.
     void UpdatePlayerHp(bool showIn);
     void UpdateEnemyHp(bool showIn);
@@ -54,7 +56,7 @@ private:
     public:
         HpBar(const Component* hud, const std::string& side);
         void Show(const Role& role, bool asHurt);
-        void CatchUp();
+        void CatchUp(float step);
 
     private:
         Child<> _group;
@@ -87,6 +89,7 @@ private:
     void PlayState(const char* state, Action onEvent);
 
     void BindSkillButtons();
+    void TintSkillButton(bool bright);
     // The look of a full button; `readyState` is for one that can be tapped.
     void ShowCharged(const char* readyState);
     void DrainEnergy();

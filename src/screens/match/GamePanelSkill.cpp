@@ -37,7 +37,8 @@ void GamePanel::UpdatePlayerSkillBtn() {
     }
 
     if (charge < 1) {
-        _canCastSkill = false;
+        // A revive empties a button that was full and waiting, which must not charge up again in grey and black.
+        if (std::exchange(_canCastSkill, false)) TintSkillButton(true);
         ccSkillBtn_Image->SetCatchesTaps(false);
     } else if (!std::exchange(_canCastSkill, true)) {
         ShowCharged("Skill_max");
@@ -58,9 +59,13 @@ void GamePanel::SetCanClickSkill(bool canClick) {
     flame.Play();
 }
 
+void GamePanel::TintSkillButton(bool bright) {
+    ccSkillIcon_Image->SetColor(bright ? kWhite : kGray);
+    ccProgressBar_Image->SetColor(bright ? kWhite : kBlack);
+}
+
 void GamePanel::ShowCharged(const char* readyState) {
-    ccSkillIcon_Image->SetColor(_canClickSkill ? kWhite : kGray);
-    ccProgressBar_Image->SetColor(_canClickSkill ? kWhite : kBlack);
+    TintSkillButton(_canClickSkill);
     ccSkillMask_Animator->Play(_canClickSkill ? readyState : "Skill_minIn");
     ccSkillBtn_Image->SetCatchesTaps(_canClickSkill);
 }

@@ -5,7 +5,7 @@
 
 #include "framework/ui/EffectWidget.h"
 #include "game/record/RewardInfo.h"
-#include "screens/match/Payout.h"
+#include "screens/common/Payout.h"
 
 // The box that a full gift track opens. Its rewards are taken as they are, or doubled for an advert.
 class GiftPanel final : public EffectWidget {

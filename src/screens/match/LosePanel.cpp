@@ -1,9 +1,8 @@
 #include "screens/match/LosePanel.h"
 
-#include "framework/ui/AutoDestructParticleSystem.h"
 #include "framework/ui/CustomButton.h"
 #include "game/GameHelper.h"
-#include "screens/match/Payout.h"
+#include "screens/common/Payout.h"
 
 void LosePanel::InitUI() {
     ShowEarnings();
@@ -34,8 +33,7 @@ void LosePanel::OnAdsClick() {
 }
 
 void LosePanel::OnDoubled() {
-    ShowDoubled();
-    AutoDestructParticleSystem::Generate(ccstrength_num, kDoubledEffect);
+    ShowDoubled(*ccstrength_num);
     if (!BeginLeaving()) return;
     // The advert's button stays to the end, because the strength flies from it.
     ccReturn->SetActive(false);

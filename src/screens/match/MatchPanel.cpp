@@ -5,9 +5,9 @@
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/AnimationEventCallback.h"
 #include "framework/util/BriskUtils.h"
+#include "game/GameHelper.h"
 #include "game/match/GameManager.h"
 #include "game/record/RecordUtil.h"
-#include "game/record/TempDataManager.h"
 #include "game/roles/Player.h"
 
 void MatchPanel::SuperOnAwake() {
@@ -22,7 +22,7 @@ void MatchPanel::SuperOnStart() {
 
 void MatchPanel::RandomEnemyPowerAndName() {
     const int power = RecordUtil::GetEnemyPower();
-    ShowEnemy(BriskUtils::RandomInt(power / 2, power * 2));
+    ShowEnemy(BriskUtils::RandomInt(power / 2, SaturatingAdd(power, power)));
 }
 
 void MatchPanel::ShowEnemy(int power) {
@@ -31,5 +31,5 @@ void MatchPanel::ShowEnemy(int power) {
 }
 
 void MatchPanel::CheckIsNew() {
-    ccnew->SetActive(!RecordUtil::Contains(RecordUtil::unlockedHeadSkinIds, TempDataManager::enemyUseHeadSkinId));
+    ccnew->SetActive(GameHelper::EnemyWearsNewHead());
 }

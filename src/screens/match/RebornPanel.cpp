@@ -3,23 +3,12 @@
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Text.h"
-#include "framework/config/Tables.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/AnimationEventCallback.h"
 #include "framework/ui/CustomButton.h"
-#include "framework/util/VexaUtils.h"
 #include "game/GameHelper.h"
-#include "game/record/RecordUtil.h"
 #include "game/record/TempDataManager.h"
-
-namespace {
-
-constexpr Vec3 kHalfTurn{0, 180, 0};
-constexpr float kHalfTurnTime = 2;
-// So that the turn begins by sweeping the face past the viewer.
-constexpr Vec3 kFirstFacing{0, 110, 0};
-
-}  // namespace
+#include "screens/common/Showcase.h"
 
 void RebornPanel::SuperOnStart() {
     CustomButton::On(*ccbtn_Ads, Bind(this, &RebornPanel::OnRebornBtnClick));
@@ -30,18 +19,10 @@ void RebornPanel::SuperOnStart() {
 }
 
 void RebornPanel::ShowAward() {
-    const std::string& headId = TempDataManager::enemyUseHeadSkinId;
-    const bool isToWin = !headId.empty() && !RecordUtil::Contains(RecordUtil::unlockedHeadSkinIds, headId);
-    ccaward->SetActive(isToWin);
-    if (!isToWin) return;
-
-    Node& head = *VexaUtils::Instantiate("Entities/Prefabs/head/" + HeadSkinTemplate::Dic().at(headId).model, ccmodel);
-    head.SetLocalEuler(kFirstFacing);
-    head.SetLayer(Layer::UI);
-    for (Node* part : head.children()) part->SetLayer(Layer::UI);
-    Tween::Rotate(ccmodel, kHalfTurn, kHalfTurnTime)
-        .SetEase(Ease::Linear)
-        .SetLoops(Tween::kForever, Tween::Loop::Incremental);
+    ccaward->SetActive(GameHelper::EnemyWearsNewHead());
+    if (!ccaward->activeSelf()) return;
+    Showcase::PlaceHead(TempDataManager::enemyUseHeadSkinId, *ccHeadStand);
+    Showcase::KeepTurning(*ccmodel);
 }
 
 void RebornPanel::BeginCounting() {

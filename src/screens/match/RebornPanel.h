@@ -37,6 +37,7 @@ private:
     Child<> ccPanel{this, "Panel"};
     Child<> ccaward{this, "award"};
     Child<> ccmodel{this, "model"};
+    Child<> ccHeadStand{this, "HeadStand"};
     Child<> cctimeDown{this, "timeDown"};
     Child<> cctx_mask_time{this, "tx_mask_time"};
 };

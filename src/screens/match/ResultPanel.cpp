@@ -3,12 +3,13 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/GameHelper.h"
+#include "game/effects/Effects.h"
 #include "game/match/GameManager.h"
 #include "game/record/GameSetting.h"
 #include "game/record/TempDataManager.h"
+#include "screens/common/Payout.h"
 #include "screens/home/CombatPanel.h"
 #include "screens/home/TopPanel.h"
-#include "screens/match/Payout.h"
 #include "screens/match/ResultPercentage.h"
 
 namespace {
@@ -53,10 +54,11 @@ void ResultPanel::ShowTopBar() {
         [] { TopPanel::Instance->ccCombatPanel_CombatPanel->RefreshPowerInfo(true); }));
 }
 
-void ResultPanel::ShowDoubled() {
+void ResultPanel::ShowDoubled(Node& effectParent) {
     _isDoubled = true;
     _countUp.Kill();
     ShowAmount(rewardStrength->amount(true));
+    Effects::Spawn("increase", effectParent);
 }
 
 void ResultPanel::HideButtons() {

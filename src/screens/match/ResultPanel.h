@@ -10,13 +10,11 @@ class ResultPercentage;
 // What the victory and defeat screens share: the strength that the match earned, the share bars, and the way home.
 class ResultPanel : public EffectWidget {
 protected:
-    static constexpr const char* kDoubledEffect = "Entities/Prefabs/effect/increase";
-
     // Works out the reward and starts its presentation.
     void ShowEarnings();
     void ShowTopBar();
-    // Ends the count-up on twice the reward.
-    void ShowDoubled();
+    // Ends the count-up on twice the reward, with a burst there.
+    void ShowDoubled(Node& effectParent);
     void HideButtons();
     // True the first time: whoever gets that answer takes the screen home.
     bool BeginLeaving() { return !std::exchange(_isLeaving, true); }

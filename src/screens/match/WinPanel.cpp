@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "framework/sound/SampleSound2D.h"
-#include "framework/ui/AutoDestructParticleSystem.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/PanelManager.h"
 #include "framework/util/VexaUtils.h"
@@ -14,8 +13,8 @@
 #include "game/record/Saved.h"
 #include "game/record/TempDataManager.h"
 #include "game/startup/GameApplication.h"
+#include "screens/common/Payout.h"
 #include "screens/match/GiftPanel.h"
-#include "screens/match/Payout.h"
 
 namespace {
 
@@ -82,8 +81,7 @@ void WinPanel::OnAdsClick() {
 }
 
 void WinPanel::OnDoubled() {
-    ShowDoubled();
-    AutoDestructParticleSystem::Generate(ccstrength, kDoubledEffect);
+    ShowDoubled(*ccstrength);
     Leave();
 }
 

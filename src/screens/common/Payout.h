@@ -9,10 +9,13 @@ class Node;
 // doubling advert's result can come after the single amount was taken, and after the screen has gone.
 class Payout {
 public:
+    // Adds gold or strength to the record, and stores it. It flies to the top bar while `from` exists.
+    static void Credit(ItemType currency, int amount, Ref<Node> from);
+
     Payout(ItemType currency, int amount) : _currency(currency), _amount(amount) {}
 
     int amount(bool doubled) const;
-    // Credits and stores what is still missing to that amount. It flies to the top bar while `from` exists.
+    // Credits what is still missing to that amount.
     void Pay(bool doubled, Ref<Node> from);
 
 private:
