@@ -5,15 +5,18 @@
 namespace {
 
 constexpr uint32_t kSides = 72;
+// As a multiple of the distance from the eye. A low camera would otherwise smear a ring out to the horizon.
+constexpr float kFarthestCast = 1.4f;
 
 float RadiusOf(const Node& node) {
     return glm::length(Vec3(node.worldMatrix()[0])) / 2;
 }
 
-// Where the line of sight through a point comes down to a height; the point itself if it never does.
+// Where the line of sight through a point comes down to a height, or as near to that as it may go.
 Vec3 CastDown(Vec3 point, Vec3 eye, float height) {
-    if (eye.y <= height || point.y >= eye.y) return point;
-    return eye + (point - eye) * ((eye.y - height) / (eye.y - point.y));
+    if (eye.y <= height) return point;
+    const float drop = eye.y - height;
+    return eye + (point - eye) * (drop / std::max(eye.y - point.y, drop / kFarthestCast));
 }
 
 }  // namespace
