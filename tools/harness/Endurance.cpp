@@ -68,7 +68,9 @@ std::string Soak(std::uint32_t seed, double seconds) {
                 game.Quit();
                 ExpectNoErrors(game);
             } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("run {}, frame {}: {}", runs, game.framesRun(), error.what()));
+                throw std::runtime_error(fmt::format("run {} (judge {}, {} fps), frame {}: {}", runs,
+                                                     options.set["judgeType"], options.fps, game.framesRun(),
+                                                     error.what()));
             }
             return "";
         });
@@ -105,7 +107,8 @@ std::string Kill(std::uint32_t seed, int kills) {
     for (int kill = 0; kill < kills; ++kill) {
         // Every other kill is aimed at a frame that writes.
         const bool aimed = kill % 2 == 0 && !writingFrames.empty();
-        const int lastFrame = aimed ? writingFrames[random.Below(0, std::ssize(writingFrames))] : random.Below(1, kFrames);
+        const int lastFrame =
+            aimed ? writingFrames[random.Below(0, std::ssize(writingFrames))] : random.Below(1, kFrames);
         const int delay = random.Below(1, kLongestDelay);
         const TempFolder folder;
         HarnessOptions options = WellOff(seed);
@@ -173,7 +176,8 @@ std::string Repeat(std::uint32_t seed, int matches) {
     const auto [late, latePool, lateBytes] = playThenCount(matches - kSettledAfter);
 
     const std::string report = fmt::format(
-        "after {} and {} matches: {} and {} nodes, {} and {} pooled, {} and {} tweens, {} and {} routines, {} and {} kB",
+        "after {} and {} matches: {} and {} nodes, {} and {} pooled, {} and {} tweens, {} and {} routines, {} and {} "
+        "kB",
         kSettledAfter, matches, early.nodes, late.nodes, earlyPool, latePool, early.tweens, late.tweens, early.routines,
         late.routines, earlyBytes >> 10, lateBytes >> 10);
     if (early != late || latePool > 2 * earlyPool || lateBytes > earlyBytes + kCacheAllowance) {

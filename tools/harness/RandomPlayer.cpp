@@ -20,10 +20,18 @@ namespace {
 
 // Beyond these the game counts as stuck: game seconds without a stroke, and real ones without a change of screen.
 constexpr double kLongestLull = 60, kLongestStay = 3600;
+constexpr Vec2 kMiddle{540, 960};
 constexpr double kDay = 24 * 3600;
 
 void Expect(bool holds, std::string_view otherwise) {
     if (!holds) throw std::runtime_error(std::string(otherwise));
+}
+
+std::runtime_error Stuck(std::string_view how, const Node& canvas) {
+    std::string screens;
+    for (const Node* screen : canvas.children()) screens += screen->active() ? " " + screen->name() : "";
+    return std::runtime_error(
+        fmt::format("{}, at tutorial stage {}, with{}", how, static_cast<int>(RecordUtil::guideStatus), screens));
 }
 
 }  // namespace
@@ -76,7 +84,9 @@ void RandomPlayer::Act() {
         Touch(point, _random.Below(0, 4) == 0 ? AnyPoint() : point);
     }
     // In a rally the only button is the pause, and most matches should be played out.
-    const bool inRally = GameManager::Instance->gamePanel && GameManager::Instance->ball && Time::scale() > 0;
+    const GameManager& match = *GameManager::Instance;
+    const bool covered = match.operPanel->active() && EventRouter::PressTargetAt(kMiddle) != match.operPanel;
+    const bool inRally = match.gamePanel && match.ball && Time::scale() > 0 && !covered;
     if (Happens(inRally && RecordUtil::IsGuideCompleted() ? 0.02f : 1 + _wildness)) PressAnyButton();
 
     if (Happens(0.01f)) {
@@ -150,10 +160,10 @@ void RandomPlayer::CheckScreens() {
                            TempDataManager::playerGoodTimes + TempDataManager::playerPerfectTimes,
                            TempDataManager::enemyGoodTimes + TempDataManager::enemyPerfectTimes};
     if (!hud || std::exchange(_rally, rally) != rally) _rallyMovedAt = Time::now();
-    Expect(Time::now() - _rallyMovedAt < kLongestLull, "the match hangs");
+    if (Time::now() - _rallyMovedAt >= kLongestLull) throw Stuck("the match hangs", canvas);
 
     const Ref<Node> screen = hud ? hud : canvas.FindChild("HomePanel");
     if (std::exchange(_screen, screen) != screen) _screenSinceFrame = _frame;
     if (static_cast<double>(_frame - _screenSinceFrame) < kLongestStay * _game.fps()) return;
-    throw std::runtime_error(fmt::format("there is no way on from {}", canvas.children().back()->name()));
+    throw Stuck("there is no way on", canvas);
 }
