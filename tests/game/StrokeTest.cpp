@@ -127,6 +127,15 @@ TEST_F(StrokeTest, AShotAimedAtThePickupTakesItAtEverySpeedAndMakesEveryTakePerf
     });
 }
 
+TEST_F(StrokeTest, APickupAtTheBallsOwnDepthIsNotAimedAt) {
+    StartRally();
+    match().curPerfectBuffItemGo = Scene::Get().Create("Pickup");
+    match().forceGetPerfectItem = true;
+    human().eachFrame = [] { match().curPerfectBuffItemGo->SetPosition(ball().node().position() + kRight * 2.0f); };
+    PlayStrokes(1);
+    EXPECT_LT(ball().curDirection.z, -0.8f);
+}
+
 TEST_F(StrokeTest, ABallThatLeavesAtACornerIsReportedOnce) {
     // The first lesson serves again for each report.
     options.set["enableGuide"] = "true";
@@ -137,8 +146,7 @@ TEST_F(StrokeTest, ABallThatLeavesAtACornerIsReportedOnce) {
     }
     const Ref<Ball> served = match().ball;
     served->node().SetPosition({game().Get("OutRight").position().x, 5, game().Get("OutNear").position().z});
-    game().Step(4);
-    EXPECT_FALSE(served);
+    EXPECT_TRUE(game().StepUntil([&] { return !served; }));
     EXPECT_EQ(Scene::Get().FindAll<Ball>().size(), 1u);
 }
 

@@ -65,6 +65,23 @@ TEST_P(FrameRateTest, EveryRallyEndsInAPointOrADeath) {
     });
 }
 
+TEST_F(SeededMatchesTest, AFastShotThatLongFramesCarryOutOfTheCourtIsStillTakenOrMissed) {
+    options.fps = kLowestFrameRate;
+    options.set["settlePoint"] = "1000";
+    StartRally();
+    SetEnemyGrade(HitResult::Perfect);
+    GameSetting::Instance().ballPerfectSpdUp_a = 0;
+    RandomSource random(1);
+    human().chooseAim = [&] {
+        // The worst flight is one that ends just after a frame.
+        const float speed = GameSetting::Instance().maxSpdUpRatio * random.Between(0.85f, 1);
+        EditEnemyRows([&](EnemyPropertyTemplate& row) { row.criBallSpd = speed; });
+        return random.Below(0, 4) == 0 ? Aim::Never : Aim::Perfect;
+    };
+    human().timingError = 0.05f;
+    while (Strokes() < 1000) PlayStrokes(1);
+}
+
 TEST_F(SeededMatchesTest, SkillsAndPausesAtRandomMomentsBreakNothing) {
     ForSeeds(kSeeds, [&](int seed) {
         options.fps = seed % 5 == 0 ? kLowestFrameRate : 30;

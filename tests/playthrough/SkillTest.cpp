@@ -146,6 +146,7 @@ private:
         const int damage = FullDamage(skill);
         PlayUntil([] { return Points() > 0; }, 10);
         EXPECT_EQ(PointsOf(!_playerTakes), 1);
+        ExpectNothingLeftBehind();
         if (_playerTakes || CanBeTakenWhole(skill)) {
             EXPECT_EQ(HpLost(), skill.forceDamage ? damage : 0);
         }
@@ -291,6 +292,15 @@ TEST_F(SkillTest, AfterCounteringAVolleyATapStrikesNothing) {
     EXPECT_EQ(Strokes(), strokes);
     EXPECT_FALSE(match().operPanel->active());
     EXPECT_EQ(Points(), 0);
+}
+
+TEST_F(SkillTest, NeitherASwingNorTheEndOfADashReplacesACast) {
+    StartRally();
+    Arm(true, kTimeSlow);
+    PlayUntil([] { return player().lockAnimPlay; });
+    game().Down({540, 900});
+    game().Up({540, 900});
+    EXPECT_TRUE(game().StepUntil([] { return match().GetInSkillTimeSlow(); }, 3));
 }
 
 TEST_F(SkillTest, LeavingDuringACastReleasesTheFigure) {

@@ -20,6 +20,7 @@ public:
     // Begins and ends the wait for the live ball's flight.
     void StartCheckBall() { _updateCheckBall = true; }
     void ResetHitCheck() { _updateCheckBall = false; }
+    bool awaitsBall() const { return _updateCheckBall; }
 
     void ServeBall(Vec3 pos);
     void Hit();
