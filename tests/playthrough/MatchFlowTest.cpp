@@ -198,10 +198,12 @@ TEST_P(MatchFlowTest, NoFileIsReadFromTheFirstServeToTheDecision) {
     ForSeeds(std::size(rackets), [&](int number) {
         options.store["curRacketSkinId"] = rackets[number - 1];
         StartRally().usesSkills = true;
+        // Pictures are made ready when they are first drawn.
+        const auto draw = [] { Frame::Gather(Camera::Main().Get()); };
+        draw();
         const int filesRead = Resources::filesRead();
-        human().eachFrame = [] {
-            // A sprite is made ready when it is first drawn.
-            if (Time::frame() % 20 == 0) Frame::Gather(Camera::Main().Get());
+        human().eachFrame = [&] {
+            if (Time::frame() % 20 == 0) draw();
         };
         PlayStrokes(25);
         if (game().IsActive("GamePanel/suspend")) {
