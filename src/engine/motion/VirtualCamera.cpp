@@ -31,6 +31,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
     type.Field("lookOffset", &VirtualCamera::_lookOffset);
     type.Field("lookDamping", &VirtualCamera::_lookDamping);
     type.Field("turnDamping", &VirtualCamera::_turnDamping);
+    type.Field("zoomDamping", &VirtualCamera::_zoomDamping);
     type.Field("fieldOfView", &VirtualCamera::_fieldOfView);
     type.Setter<float>("blendTime", [](VirtualCamera& camera, float seconds) { camera._blendTime = seconds; });
 }
@@ -61,6 +62,7 @@ void VirtualCamera::Snap() {
     _followed.reset();
     _lookedAt.reset();
     _yaw.reset();
+    _shownField.reset();
 }
 
 Shot VirtualCamera::TakeShot(float seconds) {
@@ -70,8 +72,9 @@ Shot VirtualCamera::TakeShot(float seconds) {
     const float ownYaw = ToEuler(node().rotation()).y;
     const float lag = AngleDelta(ownYaw, _yaw.value_or(ownYaw)) * GapLeft(_turnDamping, seconds);
     _yaw = ownYaw + lag;
+    _shownField = Lerp(_fieldOfView, _shownField.value_or(_fieldOfView), GapLeft(_zoomDamping, seconds));
 
-    Shot shot{node().position(), AroundAxis(lag, kUp) * node().rotation(), _fieldOfView, std::nullopt};
+    Shot shot{node().position(), AroundAxis(lag, kUp) * node().rotation(), *_shownField, std::nullopt};
     if (_followed) {
         const float heading = _lookedAt ? ToEuler(LookRotation(*_lookedAt - *_followed)).y : *_yaw;
         const Vec3 offset = _offsetTurns ? AroundAxis(heading, kUp) * _followOffset : _followOffset;

@@ -43,12 +43,12 @@ private:
     Vec3 _followOffset = kZero, _lookOffset = kZero;
     bool _offsetTurns = false;
     Vec3 _followDamping = kZero, _lookDamping = kZero;
-    float _turnDamping = 0;
+    float _turnDamping = 0, _zoomDamping = 0;
     float _fieldOfView = 60;
     std::optional<float> _blendTime;
 
     // Where the targets are taken to be: behind them by the damping, and left standing when they are destroyed.
     std::optional<Vec3> _followed, _lookedAt;
-    // The node's yaw, behind by the damping.
-    std::optional<float> _yaw;
+    // The node's yaw and the field of view, behind by the damping.
+    std::optional<float> _yaw, _shownField;
 };

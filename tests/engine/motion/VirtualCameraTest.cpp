@@ -45,10 +45,13 @@ TEST_F(VirtualCameraTest, FollowsWithDampingAndKeepsItsNodesOwnTurn) {
 
 TEST_F(VirtualCameraTest, ATurningOffsetLagsBehindItsNodeOrLinesUpWithWhatIsLookedAt) {
     Node& lazy = Make(R"(<Node><Node name="Target"/>
-        <VirtualCamera follow="Target" followOffset="0 0 -10" offsetTurns="true" turnDamping="1"/></Node>)");
+        <VirtualCamera follow="Target" followOffset="0 0 -10" offsetTurns="true" turnDamping="1"
+                       fieldOfView="60" zoomDamping="1"/></Node>)");
     StepSeconds(2);
     lazy.SetLocalEuler({0, 100, 0});
+    lazy.Get<VirtualCamera>()->SetFieldOfView(40);
     StepSeconds(0.5f);
+    EXPECT_NEAR(camera->fieldOfView, 42, kClose);
     EXPECT_THAT(view.position(), NearVector(Vec3(-10, 0, 0), kClose));
 
     At("Figure").SetPosition({-7, 0, 0});
