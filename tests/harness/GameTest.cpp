@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "framework/config/Tables.h"
+#include "framework/ui/PanelManager.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -48,6 +50,19 @@ void GameTest::Stop() {
     _game.reset();
 }
 
+void GameTest::Deliver(std::initializer_list<const char*> messages) const {
+    for (const char* message : messages) {
+        game().Message(message);
+        game().Step();
+    }
+}
+
+void GameTest::ExpectTip(std::string_view tapped, const std::string& key) const {
+    game().Tap(tapped);
+    EXPECT_EQ(game().TextOf("TipPanel/Text"), StringTemplate::Dic().at(key).text);
+    EXPECT_TRUE(game().StepUntil([&] { return !game().Find("TipPanel"); }));
+}
+
 std::vector<std::string> GameTest::RunChildren(int count, const std::function<std::string(int)>& run,
                                                bool separateGames) {
     if (_started) throw std::logic_error("a child would inherit the state of the game that has started here");
@@ -63,4 +78,12 @@ std::vector<std::string> GameTest::RunChildren(int count, const std::function<st
         if (FailureCount() > earlierFailures) throw std::runtime_error("see the failures above");
         return text;
     });
+}
+
+std::vector<Ref<Node>> Panels(std::string_view name) {
+    std::vector<Ref<Node>> panels;
+    for (Node* panel : PanelManager::MainCanvas()->children()) {
+        if (panel->name() == name) panels.push_back(panel);
+    }
+    return panels;
 }

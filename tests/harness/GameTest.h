@@ -24,6 +24,14 @@ protected:
     // Shuts the game down, as closing the window does. The end of the test does so too.
     void Stop();
 
+    int Stored(std::string_view key) const { return game().store().GetInt(key); }
+    float FillOf(std::string_view path) const { return game().LookOf(path).fill.value(); }
+    std::size_t AdvertsAskedFor() const { return game().host().CallsOf("ShowIncentivizedAdForTag").size(); }
+    // Sends those messages of the host, one a frame.
+    void Deliver(std::initializer_list<const char*> messages) const;
+    // Taps the node, expects the tip with that key, and waits until that has gone.
+    void ExpectTip(std::string_view tapped, const std::string& key) const;
+
     // For a restart: runs `run` in a process of its own, where it may start the game on this test's save folder.
     // Call it before the game has started here. What fails there fails the test, and its text comes back.
     template <class F>
@@ -58,3 +66,6 @@ private:
     std::unique_ptr<Harness> _game;
     bool _started = false;
 };
+
+// The panels of that name on the main canvas, oldest first.
+std::vector<Ref<Node>> Panels(std::string_view name);

@@ -26,7 +26,6 @@ struct MatchTest::Reports : AnalyticsSink {
 };
 
 MatchTest::MatchTest() : _reports(std::make_shared<Reports>()) {
-    options.set["enableGuide"] = "false";
     options.store["signData"] = options.now.ToString();
     options.adjust = [this](Outside& outside) { outside.analytics = _reports; };
 }

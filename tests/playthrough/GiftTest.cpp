@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::SizeIs;
 
 constexpr int kGold = 70, kStrength = 9;
 
@@ -35,8 +36,6 @@ class GiftTest : public MatchTest {
 protected:
     GiftTest() { TuneGift(options); }
 
-    int Stored(const char* key) const { return game().store().GetInt(key); }
-
     std::vector<std::string> Track() const {
         std::vector<std::string> states;
         for (int i = 0; i < game().Get("WinPanel/reward").childCount(); ++i) {
@@ -58,7 +57,7 @@ TEST_F(GiftTest, ThreeWinsFillTheTrackAndTheNextMatchBeginsAnother) {
     ASSERT_EQ(human().FinishMatch(), Outcome::Won);
     game().StepSeconds(1.6);
     EXPECT_THAT(Track(), ElementsAre("giftIdle02", "giftIdle02", "giftOpen"));
-    EXPECT_EQ(CountOpen("GiftPanel"), 0);
+    EXPECT_THAT(Panels("GiftPanel"), SizeIs(0));
 
     game().TakeSounds();
     game().StepSeconds(1);
@@ -93,7 +92,7 @@ TEST_F(GiftTest, TheNewestWinArrivesAfterASecond) {
     EXPECT_THAT(game().host().CallsOf("TapticImpact"),
                 Contains(HostArguments{static_cast<std::int32_t>(TapticImpactType::Heavy)}));
     game().StepSeconds(2);
-    EXPECT_EQ(CountOpen("GiftPanel"), 0);
+    EXPECT_THAT(Panels("GiftPanel"), SizeIs(0));
 }
 
 TEST_F(GiftTest, AnEmptyBoxClosesAtOnce) {
@@ -103,7 +102,7 @@ TEST_F(GiftTest, AnEmptyBoxClosesAtOnce) {
     EXPECT_EQ(game().Get("GiftPanel/reward").childCount(), 0);
     game().Tap("GiftPanel/Return");
     game().StepSeconds(0.4);
-    EXPECT_EQ(CountOpen("GiftPanel"), 0);
+    EXPECT_THAT(Panels("GiftPanel"), SizeIs(0));
 }
 
 TEST_F(GiftTest, ASkinIsShownByItsIconAndNotCredited) {
@@ -120,14 +119,14 @@ TEST_F(GiftTest, ASkinIsShownByItsIconAndNotCredited) {
 }
 
 const RewardedAdvert kGiftDouble{
-    .name = "GiftPanelDouble",
+    .tag = "GiftPanelDouble",
     .prepare = TuneOneWinShort,
     .reach = WinTheGift,
     .button = "GiftPanel/ads",
     .leave = [](Harness& game) { game.Tap("GiftPanel/Return"); },
     .check =
         [](const AdvertOutcome& outcome) {
-            EXPECT_EQ(CountOpen("GiftPanel"), outcome.watched ? 0 : 1);
+            EXPECT_THAT(Panels("GiftPanel"), SizeIs(outcome.watched ? 0 : 1));
             if (!outcome.watched) outcome.game.Tap("GiftPanel/Return");
             const int times = outcome.watched ? 2 : 1;
             EXPECT_EQ(outcome.Gain("gold"), times * kGold);

@@ -20,7 +20,6 @@ protected:
 
     // Takes the opponent's head off, so that a defeat is final and a win brings no popup.
     static void WithoutANewHead() { TempDataManager::enemyUseHeadSkinId.clear(); }
-    int Stored(std::string_view key) const { return game().store().GetInt(key); }
     std::size_t Interstitials() const { return game().host().CallsOf("ShowInterstitialAdForTag").size(); }
 };
 

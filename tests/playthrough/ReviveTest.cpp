@@ -1,8 +1,11 @@
+#include "engine/platform/HostProtocol.h"
 #include "harness/MatchTest.h"
 #include "playthrough/RewardedAdvertTest.h"
 #include "screens/match/MatchEnding.h"
 
 namespace {
+
+using testing::SizeIs;
 
 constexpr const char* kNewHead = "1005";
 
@@ -17,8 +20,8 @@ protected:
 
     void ExpectDefeat() const {
         game().StepSeconds(2.2);
-        EXPECT_EQ(CountOpen("RebornPanel"), 0);
-        EXPECT_EQ(CountOpen("LosePanel"), 1);
+        EXPECT_THAT(Panels("RebornPanel"), SizeIs(0));
+        EXPECT_THAT(Panels("LosePanel"), SizeIs(1));
     }
 };
 
@@ -32,7 +35,7 @@ TEST_F(ReviveTest, ARevivedMatchCanBeWonWithItsHead) {
 
     game().Tap("RebornPanel/btn_Ads");
     game().StepSeconds(1.2);
-    ASSERT_EQ(CountOpen("RebornPanel"), 0);
+    ASSERT_THAT(Panels("RebornPanel"), SizeIs(0));
     human().AimAt(Aim::Perfect);
     EXPECT_EQ(human().FinishMatch(), Outcome::Won);
     EXPECT_TRUE(RecordUtil::Contains(RecordUtil::unlockedHeadSkinIds, kNewHead));
@@ -49,7 +52,7 @@ TEST_F(ReviveTest, ADeclinedOfferTakesNoMoreInput) {
     game().StepSeconds(0.6);
     for (const char* control : {"RebornPanel/Panel", "RebornPanel/btn_Ads", "RebornPanel/btn_No"}) game().Tap(control);
     EXPECT_EQ(Count(), "10");
-    EXPECT_TRUE(game().host().CallsOf("ShowIncentivizedAdForTag").empty());
+    EXPECT_EQ(AdvertsAskedFor(), 0u);
     ExpectDefeat();
 }
 
@@ -66,8 +69,7 @@ TEST_F(ReviveTest, TheOfferRunsOutEvenWhileAnAdvertIsAwaited) {
     EXPECT_FALSE(IsClosing());
     game().StepSeconds(0.3);
     EXPECT_TRUE(IsClosing());
-    game().Message("callback_didCompleteAdWithTag");
-    game().Message("callback_didHideAdWithTag");
+    Deliver({HostProtocol::kAdvertCompleted, HostProtocol::kAdvertHidden});
     ExpectDefeat();
 }
 
@@ -87,7 +89,7 @@ TEST_F(ReviveTest, TapsHurryTheCountFromTheSecondSecondOn) {
 }
 
 const RewardedAdvert kRevive{
-    .name = "reborn",
+    .tag = "reborn",
     .reach =
         [](Harness& game) {
             LoseToANewHead(game);
@@ -97,8 +99,8 @@ const RewardedAdvert kRevive{
     .leave = [](Harness& game) { game.Tap("RebornPanel/btn_No"); },
     .check =
         [](const AdvertOutcome& outcome) {
-            EXPECT_EQ(CountOpen("RebornPanel"), outcome.watched ? 0 : 1);
-            EXPECT_EQ(CountOpen("LosePanel"), outcome.left ? 1 : 0);
+            EXPECT_THAT(Panels("RebornPanel"), SizeIs(outcome.watched ? 0 : 1));
+            EXPECT_THAT(Panels("LosePanel"), SizeIs(outcome.left ? 1 : 0));
             // A revive clears the counts of the match.
             EXPECT_EQ(TempDataManager::playerGoodTimes == 0, outcome.watched && !outcome.left);
         },

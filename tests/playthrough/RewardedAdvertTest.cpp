@@ -2,26 +2,17 @@
 
 #include <ostream>
 
+#include "engine/platform/HostProtocol.h"
+
 namespace {
 
 using enum AdvertCase;
+using namespace HostProtocol;
 
 constexpr const char* kCaseNames[] = {"Watched", "Cancelled", "NotReady", "Late", "AfterLeaving", "PressedAgain"};
 
-constexpr const char* kShow = "callback_didShowAdWithTag";
-constexpr const char* kComplete = "callback_didCompleteAdWithTag";
-constexpr const char* kFail = "callback_didFailToCompleteAdWithTag";
-constexpr const char* kHide = "callback_didHideAdWithTag";
-
 // Longer than any screen takes to pay and to close.
 constexpr double kSettleSeconds = 6;
-
-void Deliver(Harness& game, std::initializer_list<const char*> messages) {
-    for (const char* message : messages) {
-        game.Message(message);
-        game.Step();
-    }
-}
 
 }  // namespace
 
@@ -31,11 +22,11 @@ int AdvertOutcome::Gain(const std::string& key) const {
 }
 
 std::string NameOfCase(const testing::TestParamInfo<RewardedAdvertTest::ParamType>& info) {
-    return std::get<RewardedAdvert>(info.param).name + '_' + testing::PrintToString(std::get<AdvertCase>(info.param));
+    return std::get<RewardedAdvert>(info.param).tag + '_' + testing::PrintToString(std::get<AdvertCase>(info.param));
 }
 
 void PrintTo(const RewardedAdvert& advert, std::ostream* out) {
-    *out << advert.name;
+    *out << advert.tag;
 }
 
 void PrintTo(AdvertCase advertCase, std::ostream* out) {
@@ -54,28 +45,30 @@ TEST_P(RewardedAdvertTest, LeavesTheRecordRight) {
     game().SetAdverts(advertCase == NotReady ? AdvertMode::None : AdvertMode::Manual);
     game().host().ForgetCalls();
     game().Tap(advert.button);
-    ASSERT_EQ(game().host().CallsOf("ShowIncentivizedAdForTag").size(), advertCase == NotReady ? 0u : 1u);
+    ASSERT_EQ(AdvertsAskedFor(), advertCase == NotReady ? 0u : 1u);
 
     switch (advertCase) {
-        case Watched: Deliver(game(), {kShow, kComplete, kHide}); break;
-        case Cancelled: Deliver(game(), {kShow, kFail, kHide}); break;
+        case Watched: Deliver({kAdvertShown, kAdvertCompleted, kAdvertHidden}); break;
+        case Cancelled: Deliver({kAdvertShown, kAdvertFailed, kAdvertHidden}); break;
         case NotReady: EXPECT_TRUE(game().IsActive("TipPanel")); break;
         case Late:
-            Deliver(game(), {kShow, kHide});
+            Deliver({kAdvertShown, kAdvertHidden});
             advert.leave(game());
             game().StepSeconds(1.5);
-            Deliver(game(), {kComplete});
+            Deliver({kAdvertCompleted});
             break;
         case AfterLeaving:
             advert.leave(game());
             game().StepSeconds(kSettleSeconds);
-            Deliver(game(), {kShow, kComplete, kHide});
+            Deliver({kAdvertShown, kAdvertCompleted, kAdvertHidden});
             break;
         case PressedAgain:
             game().Tap(advert.button);
-            Deliver(game(), {kShow, kComplete, kHide});
+            Deliver({kAdvertShown, kAdvertCompleted, kAdvertHidden});
             break;
     }
     game().StepSeconds(kSettleSeconds);
+    EXPECT_THAT(TakeReports(),
+                testing::Contains("rewardedVideo type=" + advert.tag + " action=ok").Times(outcome.watched ? 1 : 0));
     advert.check(outcome);
 }

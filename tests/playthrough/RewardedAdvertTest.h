@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "harness/GameTest.h"
+#include "harness/MatchTest.h"
 
 // Every rewarded advert of the game goes through one table of cases. A screen's tests describe their adverts and add
 //
@@ -33,8 +33,8 @@ struct AdvertOutcome {
 };
 
 struct RewardedAdvert {
-    std::string name;
-    // Before the start. The tutorial is off.
+    std::string tag;  // by which the analytics know it
+    // Before the start. The tutorial is off, and the day has been signed.
     std::function<void(HarnessOptions&)> prepare = {};
     // From the first frame to where the button answers.
     std::function<void(Harness&)> reach;
@@ -44,7 +44,7 @@ struct RewardedAdvert {
     std::function<void(const AdvertOutcome&)> check;
 };
 
-class RewardedAdvertTest : public GameTest,
+class RewardedAdvertTest : public MatchTest,
                            public testing::WithParamInterface<std::tuple<RewardedAdvert, AdvertCase>> {};
 
 inline auto InEveryCase(const std::vector<RewardedAdvert>& adverts) {

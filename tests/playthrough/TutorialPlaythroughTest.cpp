@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(PlayTo("guideEnd"));
         EXPECT_EQ(TempDataManager::playerPoints + TempDataManager::enemyPoints, 2) << "one for each rally";
         game().StepSeconds(1.1);
-        EXPECT_EQ(game().store().GetInt("guideStatus"), 9);
+        EXPECT_EQ(Stored("guideStatus"), 9);
         EXPECT_THAT(Panels("HomePanel"), SizeIs(1));
         EXPECT_THAT(Panels("SignInPanel"), SizeIs(1));
         for (const char* gone : {"GuideTalkPanel", "GuidePanel", "GamePanel", "Enemy", "Course01", "OperPanel"}) {

@@ -1,7 +1,6 @@
 #include "tutorial/TutorialTest.h"
 
 #include "framework/config/Tables.h"
-#include "framework/ui/PanelManager.h"
 #include "framework/ui/TextTween.h"
 #include "tutorial/GuideManager.h"
 
@@ -22,14 +21,6 @@ testing::AssertionResult TutorialTest::PlayTo(std::string_view trigger) {
 std::string TutorialTest::CurrentTrigger() {
     const GuideTemplate* row = GuideManager::Instance->currentRow();
     return row ? row->trigger : "";
-}
-
-std::vector<Ref<Node>> TutorialTest::Panels(std::string_view name) {
-    std::vector<Ref<Node>> panels;
-    for (Node* panel : PanelManager::MainCanvas()->children()) {
-        if (panel->name() == name) panels.push_back(panel);
-    }
-    return panels;
 }
 
 void TutorialTest::TapAt(Vec2 point) {

@@ -19,8 +19,6 @@ protected:
     testing::AssertionResult PlayTo(std::string_view trigger);
 
     static std::string CurrentTrigger();
-    // The panels of that name on the canvas, oldest first.
-    static std::vector<Ref<Node>> Panels(std::string_view name);
     void TapAt(Vec2 point);
     void TapThroughTalk();
 

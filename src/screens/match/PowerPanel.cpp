@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int kLongestSmallStreak = 3, kLongestMediumStreak = 5;
-constexpr float kExitScale = 1.3f;
-constexpr float kExitTime = 0.2f;  // real seconds
+constexpr float kSwellScale = 1.3f;
+constexpr float kSwellTime = 0.2f;  // real seconds
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void PowerPanel::ShowPowerRatio(int powerTimes, float ratio) {
 
 void PowerPanel::HidePanel() {
     GameManager::Instance->powerPanel = nullptr;
-    Tween::Scale(ccPowerRoot, kExitScale, kExitTime * Time::scale()).OnComplete(Bind(this, [this] {
+    Tween::Scale(ccPowerRoot, kSwellScale, kSwellTime * Time::scale()).OnComplete(Bind(this, [this] {
         FadeOutAndDestroy();
     }));
 }

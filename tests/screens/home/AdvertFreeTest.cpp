@@ -1,16 +1,7 @@
 #include "engine/Engine.h"
-#include "framework/config/Tables.h"
-#include "game/record/TempDataManager.h"
-#include "harness/SimulatedPlayer.h"
 #include "playthrough/RewardedAdvertTest.h"
 
 namespace {
-
-void Prepare(HarnessOptions& options) {
-    options.set["enableGuide"] = "false";
-    options.set["NoInterADPerTime"] = "300";
-    options.store["signData"] = options.now.ToString();
-}
 
 void OpenOffer(Harness& game) {
     game.StepSeconds(1);
@@ -18,10 +9,10 @@ void OpenOffer(Harness& game) {
     game.StepSeconds(0.5);
 }
 
-class AdvertFreeTest : public GameTest {
+class AdvertFreeTest : public MatchTest {
 protected:
     AdvertFreeTest() {
-        Prepare(options);
+        options.set["NoInterADPerTime"] = "300";
         options.fps = 30;
     }
 
@@ -52,7 +43,7 @@ TEST_F(AdvertFreeTest, TimeStacksCountsDownAndBeginsAnewOnceItHasRunOut) {
     Watch();
     EXPECT_NEAR(SecondsLeft(), 300, 1);
     EXPECT_EQ(game().TextOf("progNum"), "(3/10)");
-    EXPECT_FLOAT_EQ(*game().LookOf("NoInterADPanel/prog").fill, 0.3f);
+    EXPECT_FLOAT_EQ(FillOf("NoInterADPanel/prog"), 0.3f);
 }
 
 TEST_F(AdvertFreeTest, TenAdvertsFreeThatDayAndNoOther) {
@@ -66,13 +57,13 @@ TEST_F(AdvertFreeTest, TenAdvertsFreeThatDayAndNoOther) {
     });
     options.now = options.now.AddHours(6);
     InChild([&] {
-        OpenOffer(Start());
+        Start().StepSeconds(1);
         EXPECT_TRUE(TempDataManager::IsNoInterAD());
+        ExpectTip("NoAds_but", "@1081");
         EXPECT_FALSE(game().Find("NoInterADPanel"));
-        EXPECT_EQ(game().TextOf("TipPanel/Text"), StringTemplate::Dic().at("@1081").text);
     });
     options.now = options.now.AddDays(1);
-    Prepare(options);
+    options.store["signData"] = options.now.ToString();
     OpenOffer(Start());
     EXPECT_FALSE(TempDataManager::IsNoInterAD());
     EXPECT_EQ(game().TextOf("progNum"), "(0/10)");
@@ -131,8 +122,7 @@ TEST_F(InterstitialTest, TheBannerLeadsToTimeWithoutThem) {
 }
 
 const RewardedAdvert kFreeTime{
-    .name = "FreeTime",
-    .prepare = Prepare,
+    .tag = "noInter",
     .reach = OpenOffer,
     .button = "NoInterADPanel/Watch",
     .leave = [](Harness& game) { game.Tap("NoInterADPanel/Return"); },

@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "engine/ui/Text.h"
-#include "framework/config/Tables.h"
 #include "game/record/RecordUtil.h"
 #include "game/startup/GameApplication.h"
-#include "screens/home/HomeTest.h"
+#include "harness/MatchTest.h"
 
 namespace {
 
-using HomePanelTest = HomeTest;
+using HomePanelTest = MatchTest;
 
 TEST_F(HomePanelTest, TheDrawerHoldsThreeSwitchesThatAreStored) {
     const struct {
@@ -28,7 +26,7 @@ TEST_F(HomePanelTest, TheDrawerHoldsThreeSwitchesThatAreStored) {
     };
 
     InChild([&] {
-        StartAtHome();
+        Start().StepSeconds(1);
         EXPECT_FALSE(game().IsActive("HomePanel/shock"));
         tapGear();
         for (const auto& each : switches) {
@@ -39,7 +37,7 @@ TEST_F(HomePanelTest, TheDrawerHoldsThreeSwitchesThatAreStored) {
         }
     });
 
-    StartAtHome();
+    Start().StepSeconds(1);
     tapGear();
     for (const auto& each : switches) {
         EXPECT_EQ(game().LookOf(each.button + "_ico").sprite, each.spriteWhileOff);
@@ -51,7 +49,7 @@ TEST_F(HomePanelTest, TheDrawerHoldsThreeSwitchesThatAreStored) {
 }
 
 TEST_F(HomePanelTest, StartsAMatchOnlyWithTouchOnAndTheTutorialDone) {
-    StartAtHome();
+    Start().StepSeconds(1);
     GameApplication::Instance()->enableScreenTouch = false;
     EXPECT_EQ(game().Tap("HomePanel/StartBtn"), "StartBtn");
     GameApplication::Instance()->enableScreenTouch = true;
@@ -66,7 +64,7 @@ TEST_F(HomePanelTest, StartsAMatchOnlyWithTouchOnAndTheTutorialDone) {
 }
 
 TEST_F(HomePanelTest, TheBadgeWaitsForAHeadThatHasStillToFlyThere) {
-    StartAtHome();
+    Start().StepSeconds(1);
     const auto badgeOnArrival = [&] {
         game().Get("HomePanel").Get<HomePanel>()->InitUI();
         return game().IsActive("HomePanel/skin_new");
@@ -80,7 +78,7 @@ TEST_F(HomePanelTest, TheBadgeWaitsForAHeadThatHasStillToFlyThere) {
 }
 
 TEST_F(HomePanelTest, MakesWayForTheSkinShopAndComesBackWithoutItsBadge) {
-    StartAtHome();
+    Start().StepSeconds(1);
     game().Get("HomePanel/skin_new").SetActive(true);
     game().Tap("HomePanel/skin");
     game().StepSeconds(1);
@@ -94,10 +92,9 @@ TEST_F(HomePanelTest, MakesWayForTheSkinShopAndComesBackWithoutItsBadge) {
 }
 
 TEST_F(HomePanelTest, OffersAdvertFreeTimeUntilTheTenthAdvert) {
-    StartAtHome();
+    Start().StepSeconds(1);
     TempDataManager::watchNoInterRewardADTimes = 10;
-    game().Tap("HomePanel/NoAds_but");
-    EXPECT_EQ(game().Get("TipPanel").GetBelow<Text>()->text(), StringTemplate::Dic().at("@1081").text);
+    ExpectTip("HomePanel/NoAds_but", "@1081");
     EXPECT_FALSE(game().Find("NoInterADPanel"));
 
     TempDataManager::watchNoInterRewardADTimes = 9;
@@ -107,11 +104,11 @@ TEST_F(HomePanelTest, OffersAdvertFreeTimeUntilTheTenthAdvert) {
 
 TEST_F(HomePanelTest, HasALeaderboardButtonOnlyOffAndroid) {
     InChild([&] {
-        StartAtHome();
+        Start().StepSeconds(1);
         EXPECT_FALSE(game().IsActive("HomePanel/Ranking_but"));
     });
     options.platform = Platform::Desktop;
-    StartAtHome();
+    Start().StepSeconds(1);
     game().Tap("HomePanel/Ranking_but");
     EXPECT_EQ(game().host().CallsOf("ShowLeaderboard").size(), 1u);
 }

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "engine/platform/HostProtocol.h"
 #include "engine/ui/Image.h"
 #include "framework/config/Tables.h"
+#include "framework/ui/UGUIPageView.h"
 #include "framework/util/Serialization.h"
 #include "harness/MatchTest.h"
 #include "playthrough/RewardedAdvertTest.h"
@@ -22,7 +24,7 @@ constexpr double kLongestDraw = 4.5;
 constexpr const char* kPrices = "RacketSkin%^%%^%0,1%^%120,0%-%HeadSkin%^%%^%0%^%100";
 constexpr const char* kAdvertPrices = "RacketSkin%^%%^%1,0%^%0,120%-%HeadSkin%^%%^%1%^%0";
 
-std::string Stored(Ids ids) {
+std::string StoredForm(Ids ids) {
     return Serialization<std::string>(std::move(ids)).ToJson();
 }
 
@@ -31,9 +33,7 @@ Ids StoredIds(Harness& game, const char* key) {
 }
 
 void Prepare(HarnessOptions& options) {
-    options.set["enableGuide"] = "false";
     options.store["gold"] = kGold;
-    options.store["signData"] = options.now.ToString();
 }
 
 void OpenShop(Harness& game, const char* prices = kPrices) {
@@ -74,14 +74,8 @@ protected:
         game().Tap("Gold_btn");
         game().StepSeconds(kLongestDraw);
     }
-    // The tip that a tap brings up, which has gone again afterwards.
-    void ExpectTip(const std::string& tapped, const char* key) {
-        game().Tap(tapped);
-        EXPECT_EQ(game().TextOf("TipPanel/Text"), StringTemplate::Dic().at(key).text);
-        EXPECT_TRUE(game().StepUntil([&] { return !game().Find("TipPanel"); }));
-    }
-    int Gold() const { return game().store().GetInt("gold"); }
-    int Draws() const { return game().store().GetInt("TotalDrawTimes"); }
+    int Gold() const { return Stored("gold"); }
+    int Draws() const { return Stored("TotalDrawTimes"); }
 };
 
 TEST_F(ShopTest, CellsShowRarityOwnershipAndParts) {
@@ -133,7 +127,7 @@ TEST_F(ShopTest, ThePriceFollowsThePageAndStopsAtTheEnds) {
 
 TEST_F(ShopTest, RefusalsCostNothingAndSayWhy) {
     options.store["gold"] = 99;
-    options.store["ownRacketSkinIds"] = Stored({"1001", "1002", "1003", "1004", "1005", "1006"});
+    options.store["ownRacketSkinIds"] = StoredForm({"1001", "1002", "1003", "1004", "1005", "1006"});
     OpenShop(Start());
     ExpectTip("Gold_btn", "@1079");
     game().Tap("Player_Button");
@@ -177,7 +171,7 @@ TEST_F(ShopTest, TheFirstRouletteHoldsTheShopAndStopsOnTheFlameRacket) {
 }
 
 TEST_F(ShopTest, ARacketIsCollectedInPartsAndItsSkillUsed) {
-    options.store["ownRacketSkinIds"] = Stored({"1001", "1002", "1003", "1004", "1005"});
+    options.store["ownRacketSkinIds"] = StoredForm({"1001", "1002", "1003", "1004", "1005"});
     OpenShop(Start());
     Draw();
     EXPECT_EQ(game().TextOf(Cell("1006", "PartInfoText")), "1/2");
@@ -203,7 +197,7 @@ TEST_F(ShopTest, ARacketIsCollectedInPartsAndItsSkillUsed) {
 }
 
 TEST_F(ShopTest, AHeadIsWonUnlockedDrawnAndWorn) {
-    options.store["ownHeadSkinIds"] = Stored({"1001", "1002"});
+    options.store["ownHeadSkinIds"] = StoredForm({"1001", "1002"});
     options.store["goodHitLevel"] = options.store["criHitLevel"] = options.store["hpLevel"] = 200;
     const std::string head = InChild([&] {
         SimulatedPlayer someone(Start());
@@ -243,8 +237,8 @@ TEST_F(ShopTest, AHeadIsWonUnlockedDrawnAndWorn) {
 class ShopUnlockTest : public ShopTest {
 protected:
     void SetUp() override {
-        options.store["unlockedHeadSkinIds"] = Stored({"1003", "1008"});
-        options.store["shopAnimUnlockHeadSkinIds"] = Stored({"1003", "1008"});
+        options.store["unlockedHeadSkinIds"] = StoredForm({"1003", "1008"});
+        options.store["shopAnimUnlockHeadSkinIds"] = StoredForm({"1003", "1008"});
         OpenShop(Start());
         game().Tap("Player_Button");
     }
@@ -273,6 +267,39 @@ TEST_F(ShopUnlockTest, LeavingTheTabAtOnceKeepsTheUnlocksForLater) {
     EXPECT_THAT(StoredIds(game(), "shopAnimUnlockHeadSkinIds"), SizeIs(2));
 }
 
+TEST_F(ShopUnlockTest, ClosingTheShopAtOnceKeepsTheUnlocksForLater) {
+    game().Tap("SkinPanel/Return");
+    game().StepSeconds(0.5);
+    EXPECT_TRUE(game().IsActive(Cell("1003", "SkinLocked")));
+    EXPECT_NE(game().LookOf(Cell("1003")).state, "Unlock");
+    game().StepSeconds(1);
+    EXPECT_THAT(StoredIds(game(), "shopAnimUnlockHeadSkinIds"), SizeIs(2));
+}
+
+TEST_F(ShopUnlockTest, ADrawThatGetsInFirstKeepsItsPageAndTheUnlocksFollowIt) {
+    game().Tap("Gold_btn");
+    ASSERT_EQ(Gold(), kGold - 100);
+    ASSERT_TRUE(game().StepUntil([&] {
+        EXPECT_TRUE(game().IsActive("Gold_btn") && game().TextOf("GoldCost") == "100");
+        EXPECT_NE(game().LookOf(Cell("1003")).state, "Unlock");
+        return Draws() == 1;
+    }));
+    game().StepSeconds(2.5);
+    EXPECT_THAT(StoredIds(game(), "shopAnimUnlockHeadSkinIds"), ElementsAre());
+}
+
+TEST_F(ShopTest, ADragOfAPageThatIsStillSlidingDoesNotTurnItUnderARoulette) {
+    OpenShop(Start());
+    Swipe(game(), 1);
+    // So that the page is still far from its place when the second drag ends.
+    game().Get("SkinPanel/ScrollView").Get<UGUIPageView>()->smooting = 0.5f;
+    Swipe(game(), -1, 0);
+    game().Tap("Gold_btn");
+    Swipe(game(), 1, kLongestDraw);
+    EXPECT_THAT(StoredIds(game(), "ownRacketSkinIds"), ElementsAre("1001", "1002"));
+    EXPECT_TRUE(game().IsActive("Gold_btn") && game().IsActive("PageIndicator/#0/check"));
+}
+
 TEST_F(ShopTest, AClosingShopTakesNoInput) {
     OpenShop(Start());
     game().Tap("SkinPanel/Return");
@@ -295,7 +322,7 @@ TEST_F(ShopTest, QuittingDuringTheRouletteGrantsTheDraw) {
 }
 
 TEST_F(ShopTest, AResultThatFindsAnotherPageOrARouletteIsGrantedFromItsOwnPage) {
-    options.store["ownRacketSkinIds"] = Stored({"1001", "1008", "1009", "1010", "1011", "1012"});
+    options.store["ownRacketSkinIds"] = StoredForm({"1001", "1008", "1009", "1010", "1011", "1012"});
     options.store["racketPartsDict"] = R"({"keys":["1005","1006"],"values":[1,1]})";
     OpenShop(Start(), kAdvertPrices);
     game().SetAdverts(AdvertMode::Manual);
@@ -304,10 +331,7 @@ TEST_F(ShopTest, AResultThatFindsAnotherPageOrARouletteIsGrantedFromItsOwnPage) 
         game().Tap("AD_btn");
         Swipe(game(), 1);
         if (whileDrawing) game().Tap("Gold_btn");
-        for (const char* step : {"Show", "Complete", "Hide"}) {
-            game().Message(fmt::format("callback_did{}AdWithTag", step));
-            game().Step();
-        }
+        Deliver({HostProtocol::kAdvertShown, HostProtocol::kAdvertCompleted, HostProtocol::kAdvertHidden});
         ASSERT_THAT(RecordUtil::ownRacketSkinIds, SizeIs(owned + 1));
         EXPECT_LT(RecordUtil::ownRacketSkinIds.back(), "1007");
         EXPECT_FALSE(game().IsActive(Cell(RecordUtil::ownRacketSkinIds.back(), "locked")));
@@ -319,7 +343,7 @@ TEST_F(ShopTest, AResultThatFindsAnotherPageOrARouletteIsGrantedFromItsOwnPage) 
 }
 
 TEST_F(ShopTest, BodyCellsEquipWhatIsOwned) {
-    options.store["ownPlayerSkinIds"] = Stored({"1001", "1002"});
+    options.store["ownPlayerSkinIds"] = StoredForm({"1001", "1002"});
     OpenShop(Start());
     game().Get("SkinPanel").Get<SkinPanel>()->CreatePlayerSkinItem();
     game().StepSeconds(0.5);
@@ -335,7 +359,7 @@ void LeaveShop(Harness& game) {
 
 // On the second page, which does not hold the racket of the first draw.
 const RewardedAdvert kRacketDraw{
-    .name = "RacketDraw",
+    .tag = "UnlockRacketSkin",
     .prepare = Prepare,
     .reach =
         [](Harness& game) {
@@ -359,7 +383,7 @@ const RewardedAdvert kRacketDraw{
 };
 
 const RewardedAdvert kHeadDraw{
-    .name = "HeadDraw",
+    .tag = "UnlockPlayerSkin",
     .prepare = Prepare,
     .reach =
         [](Harness& game) {

@@ -26,9 +26,6 @@ std::string Calendar(Harness& game) {
 
 class SignInTest : public GameTest {
 protected:
-    SignInTest() { options.set["enableGuide"] = "false"; }
-
-    int Stored(const char* key) const { return game().store().GetInt(key); }
     void Close() {
         EXPECT_EQ(game().Tap("SignInPanel/Return"), "Return");
         game().StepSeconds(0.5);
@@ -97,8 +94,11 @@ TEST_F(SignInTest, ASkinThatIsOwnedAlreadyIsShownAndPaidAsItsPrice) {
 
 // The seventh day: its racket is owned by now, and so pays its price.
 const RewardedAdvert kDoubleReward{
-    .name = "DoubleReward",
-    .prepare = [](HarnessOptions& options) { options.store["signNum"] = 6; },
+    .tag = "signIn",
+    .prepare =
+        [](HarnessOptions& options) {
+            options.store = {{"signNum", 6}};
+        },
     .reach = [](Harness& game) { game.StepSeconds(1); },
     .button = "SignInPanel/ads",
     .leave = [](Harness& game) { game.Tap("SignInPanel/Return"); },

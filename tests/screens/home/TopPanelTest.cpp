@@ -7,7 +7,7 @@
 #include "game/match/GameManager.h"
 #include "game/record/RecordUtil.h"
 #include "game/roles/Player.h"
-#include "screens/home/HomeTest.h"
+#include "harness/MatchTest.h"
 
 namespace {
 
@@ -16,15 +16,15 @@ using testing::IsEmpty;
 
 constexpr float kCanvasHeight = 1920;
 
-class TopPanelTest : public HomeTest {
+class TopPanelTest : public MatchTest {
 protected:
     int Shown(const std::string& counter) { return std::stoi(game().TextOf("TopPanel/" + counter)); }
-    float ExpFill() { return *game().LookOf("TopPanel/PlayerExp").fill; }
+    float ExpFill() { return FillOf("TopPanel/PlayerExp"); }
 };
 
 TEST_F(TopPanelTest, OpensOnTheStoredValues) {
-    options.store = {{"gold", 12345}, {"strength", 67}, {"playerLevel", 3}, {"playerExp", 25}};
-    StartAtHome();
+    options.store.insert({{"gold", 12345}, {"strength", 67}, {"playerLevel", 3}, {"playerExp", 25}});
+    Start().StepSeconds(1);
     EXPECT_EQ(game().TextOf("TopPanel/PlayerLevel"), "LEVEL 3");
     EXPECT_EQ(game().TextOf("TopPanel/gold_Number"), "12345");
     EXPECT_EQ(game().TextOf("TopPanel/strength_Number"), "67");
@@ -34,7 +34,7 @@ TEST_F(TopPanelTest, OpensOnTheStoredValues) {
 }
 
 TEST_F(TopPanelTest, AGainCountsUpAfterItsDelayAndASpendJumps) {
-    StartAtHome();
+    Start().StepSeconds(1);
     RecordUtil::AddGold(1000);
     game().StepSeconds(0.6);
     EXPECT_EQ(Shown("gold_Number"), 0);
@@ -52,7 +52,7 @@ TEST_F(TopPanelTest, AGainCountsUpAfterItsDelayAndASpendJumps) {
 }
 
 TEST_F(TopPanelTest, ACounterEndsOnTheRecordWheneverASpendInterruptsItsCount) {
-    StartAtHome();
+    Start().StepSeconds(1);
     for (const double wait : {0.2, 0.8, 1.2, 1.6}) {
         for (const int spend : {10, 990}) {
             RecordUtil::AddStrength(1000);
@@ -65,7 +65,7 @@ TEST_F(TopPanelTest, ACounterEndsOnTheRecordWheneverASpendInterruptsItsCount) {
 }
 
 TEST_F(TopPanelTest, TheBoxStopsACountThatWouldEndOnAnOlderPower) {
-    StartAtHome();
+    Start().StepSeconds(1);
     TopPanel::Instance->RefreshPlayerPower(true, 0.7f, 1);
     RecordUtil::AddHpLevel(5);
     TopPanel::Instance->Refresh();
@@ -74,7 +74,7 @@ TEST_F(TopPanelTest, TheBoxStopsACountThatWouldEndOnAnOlderPower) {
 }
 
 TEST_F(TopPanelTest, ExperienceRunsThroughFullAfterALevelUp) {
-    StartAtHome();
+    Start().StepSeconds(1);
     const float before = 0.9f;
     game().Get("TopPanel/PlayerExp").Get<Image>()->SetFill(before);
     RecordUtil::playerLevel = 2;
@@ -90,7 +90,7 @@ TEST_F(TopPanelTest, ExperienceRunsThroughFullAfterALevelUp) {
 }
 
 TEST_F(TopPanelTest, LeavesAndComesBackInFront) {
-    StartAtHome();
+    Start().StepSeconds(1);
     TopPanel& bar = *TopPanel::Instance;
     const auto inFront = [&] { return bar.node().parent()->children().back() == &bar.node(); };
     const auto inSight = [&](const std::string& part) {
@@ -110,7 +110,7 @@ TEST_F(TopPanelTest, LeavesAndComesBackInFront) {
     }
 }
 
-class CombatPanelTest : public HomeTest {
+class CombatPanelTest : public MatchTest {
 protected:
     // Makes the next opponent's power exactly that, and refreshes the box.
     void MeetOpponent(int power, bool isSmooth) {
@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(CombatPanelTest, TheMarkerStandsAtTheOpponentsPower) {
-    StartAtHome();
+    Start().StepSeconds(1);
     TopPanel::Instance->ccCombatPanel_CombatPanel->Init();
     const auto bands = CombatLevelTemplate::Lis();
     const int count = static_cast<int>(bands.size());
@@ -152,7 +152,7 @@ TEST_F(CombatPanelTest, TheMarkerStandsAtTheOpponentsPower) {
 }
 
 TEST_F(CombatPanelTest, ASlideSoundsAtOnceAndNamesItsBandAtTheEnd) {
-    StartAtHome();
+    Start().StepSeconds(1);
     const auto bands = CombatLevelTemplate::Lis();
     MeetOpponent(bands[0]->maxPower, false);
     game().TakeSounds();

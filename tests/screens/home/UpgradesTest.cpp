@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/motion/ParticleSystem.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/Outside.h"
+#include "engine/platform/HostProtocol.h"
 #include "framework/config/Tables.h"
 #include "game/match/GameManager.h"
 #include "game/record/GameSetting.h"
 #include "game/roles/Player.h"
+#include "harness/MatchTest.h"
 #include "playthrough/RewardedAdvertTest.h"
-#include "screens/home/HomeTest.h"
 
 namespace {
 
@@ -19,14 +18,6 @@ struct Row {
 };
 
 const Row kRows[] = {{"Atk", "goodHitLevel"}, {"Hp", "hpLevel"}, {"Cri", "criHitLevel"}};
-
-struct EventLog final : AnalyticsSink {
-    std::map<std::string, std::optional<AnalyticsParameters>> last;
-
-    void CustomEvent(const std::string& name, const std::optional<AnalyticsParameters>& parameters) override {
-        last[name] = parameters;
-    }
-};
 
 // The names' ends of the row's markers that show.
 std::string MarkerOf(Harness& game, const std::string& row) {
@@ -60,11 +51,9 @@ void OpenOffer(Harness& game, const std::string& offer) {
     game.StepSeconds(0.5);
 }
 
-using UpgradesTest = HomeTest;
+using UpgradesTest = MatchTest;
 
 TEST_F(UpgradesTest, EachCardSellsItsOwnStatAtItsOwnPrice) {
-    const auto events = std::make_shared<EventLog>();
-    options.adjust = [events](Outside& outside) { outside.analytics = events; };
     options.set.insert({{"atkLevelUpCost_a", "2.5"},
                         {"atkLevelUpCost_b", "200"},
                         {"hpLevelUpCost_a", "2.5"},
@@ -72,34 +61,33 @@ TEST_F(UpgradesTest, EachCardSellsItsOwnStatAtItsOwnPrice) {
                         {"criLevelUpCost_a", "10"},
                         {"criLevelUpCost_b", "50"}});
     const std::map<std::string, int> costs{{"Atk", 202}, {"Hp", 108}, {"Cri", 100}};  // halves go to the even side
-    options.store = {{"goodHitLevel", 2}, {"hpLevel", 4}, {"criHitLevel", 6}, {"strength", 202 + 108 + 100}};
+    options.store.insert({{"goodHitLevel", 2}, {"hpLevel", 4}, {"criHitLevel", 6}, {"strength", 202 + 108 + 100}});
     options.set.insert({{"AtkPower", "2"}, {"HpPower", "1"}, {"CriPower", "3"}});
     const std::map<std::string, std::string> gains{{"Atk", "+5"}, {"Hp", "+1"}, {"Cri", "+12"}};  // cut, not rounded
-    StartAtHome();
+    Start().StepSeconds(1);
     PlayerBaseTemplate::SetSerializeCsv("atk%^%2.5%^%90%^%%-%hp%^%1.9%^%900%^%%-%cri%^%4%^%90%^%%-%exp%^%9%^%9%^%");
 
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         const std::string card = "HomePanel/" + row.name;
-        const int level = game().store().GetInt(row.levelKey), strength = game().store().GetInt("strength");
+        const int level = Stored(row.levelKey), strength = Stored("strength");
         EXPECT_EQ(MarkerOf(game(), row.name), "_Tennis");
         EXPECT_EQ(game().TextOf(card + "Cost"), std::to_string(costs.at(row.name)));
 
         game().Tap(card);
-        EXPECT_EQ(game().store().GetInt(row.levelKey), level + 1);
-        EXPECT_EQ(game().store().GetInt("strength"), strength - costs.at(row.name));
+        EXPECT_EQ(Stored(row.levelKey), level + 1);
+        EXPECT_EQ(Stored("strength"), strength - costs.at(row.name));
         EXPECT_EQ(game().TextOf(card + "Level"), "Lv" + std::to_string(level + 1));
         EXPECT_TRUE(game().Get(card + "_tips").Get<ParticleSystem>()->IsPlaying());
         EXPECT_THAT(game().TakeSounds(), testing::Contains("Sounds/Effects/Upgrade"));
         EXPECT_EQ(game().TextOf("FlyText"), gains.at(row.name));
         game().StepSeconds(2);
     }
-    EXPECT_EQ(events->last["Strengthen"],
-              (AnalyticsParameters{{"hpLevel", 5}, {"goodHitLevel", 3}, {"criHitLevel", 7}}));
+    EXPECT_THAT(TakeReports(), testing::Contains("Strengthen hpLevel=5 goodHitLevel=3 criHitLevel=7"));
 }
 
 TEST_F(UpgradesTest, EachCardHasOneFreeAdvertWhichACancelUsesUp) {
-    StartAtHome();
+    Start().StepSeconds(1);
     game().SetAdverts(AdvertMode::Cancel);
     game().Tap("HomePanel/Atk");
     game().StepSeconds(3);
@@ -109,14 +97,14 @@ TEST_F(UpgradesTest, EachCardHasOneFreeAdvertWhichACancelUsesUp) {
         EXPECT_EQ(MarkerOf(game(), row.name), "_ads");
         game().Tap("HomePanel/" + row.name);
         game().StepSeconds(3);
-        EXPECT_EQ(game().store().GetInt(row.levelKey), 2);
+        EXPECT_EQ(Stored(row.levelKey), 2);
     }
     for (const Row& row : kRows) EXPECT_EQ(MarkerOf(game(), row.name), "_NoTennis");
     EXPECT_EQ(game().TextOf("HomePanel/AtkLevel"), "Lv1");
 }
 
 TEST_F(UpgradesTest, OnlyAQuickSecondTapOnTheSameCardOffersLevels) {
-    StartAtHome();
+    Start().StepSeconds(1);
     game().SetAdverts(AdvertMode::Manual);
     game().Tap("HomePanel/Hp");
     EXPECT_NE(AskForOffer(game(), 0.1), "ADTennisLevUpPanel");
@@ -139,7 +127,7 @@ TEST_F(UpgradesTest, OnlyAQuickSecondTapOnTheSameCardOffersLevels) {
 
 TEST_F(UpgradesTest, TwoSlowTapsInFiveOfferStrengthForTwoToFourUpgrades) {
     options.set["atkLevelUpCost_b"] = "200";
-    StartAtHome();
+    Start().StepSeconds(1);
     int offers = 0;
     std::set<std::string> seen;
     for (int taps = 0; taps < 300; ++taps) {
@@ -156,10 +144,10 @@ TEST_F(UpgradesTest, TwoSlowTapsInFiveOfferStrengthForTwoToFourUpgrades) {
 }
 
 TEST_F(UpgradesTest, TheStrengthOfferStaysWithoutButtonsWhileItsRewardFlies) {
-    StartAtHome();
+    Start().StepSeconds(1);
     OpenOffer(game(), "ADGetTennisPanel");
     game().Tap("ADGetTennisPanel/get");
-    ASSERT_TRUE(game().StepUntil([&] { return game().store().GetInt("strength") > 0; }));
+    ASSERT_TRUE(game().StepUntil([&] { return Stored("strength") > 0; }));
     EXPECT_TRUE(game().IsActive("ADGetTennisPanel/Tennis/strength"));
     EXPECT_FALSE(game().IsActive("ADGetTennisPanel/get") || game().IsActive("ADGetTennisPanel/return"));
     EXPECT_EQ(MarkerOf(game(), "Atk"), "_Tennis");
@@ -173,19 +161,30 @@ TEST_F(UpgradesTest, TheStrengthOfferStaysWithoutButtonsWhileItsRewardFlies) {
 }
 
 TEST_F(UpgradesTest, AClosingOfferIgnoresPresses) {
-    StartAtHome();
+    Start().StepSeconds(1);
     OpenOffer(game(), "ADTennisLevUpPanel");
     game().Tap("ADTennisLevUpPanel/return");
     EXPECT_EQ(game().Tap("ADTennisLevUpPanel/levelUpBtn"), "levelUpBtn");
     game().StepSeconds(1);
     EXPECT_FALSE(game().Find("ADTennisLevUpPanel"));
-    EXPECT_THAT(game().host().CallsOf("ShowIncentivizedAdForTag"), testing::IsEmpty());
+    EXPECT_EQ(AdvertsAskedFor(), 0u);
+}
+
+TEST_F(UpgradesTest, ALevelThatComesLateShowsOnTheNextHomeScreen) {
+    StartAtHome();
+    game().StepSeconds(1);
+    game().SetAdverts(AdvertMode::Manual);
+    game().Tap("HomePanel/Atk");
+    human().StartMatch();
+    PlayStrokes(1);
+    LeaveThroughThePause();
+    Deliver({HostProtocol::kAdvertShown, HostProtocol::kAdvertCompleted, HostProtocol::kAdvertHidden});
+    EXPECT_EQ(game().TextOf("HomePanel/AtkLevel"), "Lv2");
 }
 
 // --- The adverts
 
 void Prepare(HarnessOptions& options) {
-    TempDataManager::hasShowSignIn = true;
     options.set["ADLevelUpFourProb"] = "100";
     options.store["goodHitLevel"] = 3;
 }
@@ -208,7 +207,7 @@ void ExpectLevels(const AdvertOutcome& outcome, int levels) {
 }
 
 const RewardedAdvert kFreeLevel{
-    .name = "FreeLevel",
+    .tag = "atkLevelUp",
     .prepare = Prepare,
     .reach = [](Harness& game) { game.StepSeconds(1); },
     .button = "HomePanel/Atk",
@@ -217,7 +216,7 @@ const RewardedAdvert kFreeLevel{
 };
 
 const RewardedAdvert kLevelOffer{
-    .name = "LevelOffer",
+    .tag = "LevelUp",
     .prepare = Prepare,
     .reach = [](Harness& game) { OpenOffer(game, "ADTennisLevUpPanel"); },
     .button = "ADTennisLevUpPanel/levelUpBtn",
@@ -232,7 +231,7 @@ const RewardedAdvert kLevelOffer{
 int offeredStrength = 0;
 
 const RewardedAdvert kStrengthOffer{
-    .name = "StrengthOffer",
+    .tag = "getTennis",
     .prepare = Prepare,
     .reach =
         [](Harness& game) {

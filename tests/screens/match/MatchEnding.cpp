@@ -1,6 +1,5 @@
 #include "screens/match/MatchEnding.h"
 
-#include "framework/ui/PanelManager.h"
 #include "game/match/GameManager.h"
 #include "game/record/TempDataManager.h"
 #include "harness/SimulatedPlayer.h"
@@ -22,21 +21,17 @@ void MatchEnding::Begin(Harness& game) const {
 void MatchEnding::Win(Harness& game) const {
     Begin(game);
     GameManager::Instance->GameWin();
-    ASSERT_TRUE(game.StepUntil([] { return CountOpen("WinPanel") > 0; }));
+    ASSERT_TRUE(game.StepUntil([] { return !Panels("WinPanel").empty(); }));
 }
 
 void MatchEnding::Lose(Harness& game) const {
     Begin(game);
     GameManager::Instance->GameLose();
-    ASSERT_TRUE(game.StepUntil([] { return CountOpen("LosePanel") + CountOpen("RebornPanel") > 0; }));
-}
-
-int CountOpen(const std::string& panel) {
-    return static_cast<int>(std::ranges::count(PanelManager::MainCanvas()->children(), panel, &Node::name));
+    ASSERT_TRUE(game.StepUntil([] { return !Panels("LosePanel").empty() || !Panels("RebornPanel").empty(); }));
 }
 
 void ExpectHomeOnce() {
-    EXPECT_EQ(CountOpen("HomePanel"), 1);
-    EXPECT_EQ(CountOpen("WinPanel") + CountOpen("LosePanel") + CountOpen("GiftPanel"), 0);
+    EXPECT_THAT(Panels("HomePanel"), testing::SizeIs(1));
+    for (const char* gone : {"WinPanel", "LosePanel", "GiftPanel"}) EXPECT_TRUE(Panels(gone).empty()) << gone;
     EXPECT_EQ(TempDataManager::finishGameTimes, 1);
 }

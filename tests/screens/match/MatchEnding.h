@@ -24,7 +24,5 @@ private:
     void Begin(Harness& game) const;
 };
 
-// Under the main canvas.
-int CountOpen(const std::string& panel);
 // One home screen is all that the end of a match has left.
 void ExpectHomeOnce();

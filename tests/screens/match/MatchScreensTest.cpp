@@ -6,14 +6,7 @@
 #include "framework/config/Tables.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/PanelManager.h"
-#include "game/match/Ball.h"
-#include "game/match/GameManager.h"
-#include "game/record/RecordUtil.h"
-#include "game/record/TempDataManager.h"
-#include "game/roles/Enemy.h"
-#include "game/roles/Player.h"
-#include "harness/GameTest.h"
-#include "harness/SimulatedPlayer.h"
+#include "harness/MatchTest.h"
 #include "screens/match/GamePanel.h"
 #include "screens/match/PowerPanel.h"
 
@@ -27,31 +20,22 @@ namespace {
 constexpr const char* kFlameRacket = "1002";  // a powered ball
 constexpr const char* kFrostRacket = "1005";  // a time slow
 
-class MatchScreens : public GameTest {
+class MatchScreensTest : public MatchTest {
 protected:
-    MatchScreens() { options.set["enableGuide"] = "false"; }
-
-    static GameManager& match() { return *GameManager::Instance; }
     static GamePanel& hud() { return *match().gamePanel; }
 
     void StartMatch(const std::string& racket = "1001") {
-        Start();
-        RecordUtil::curRacketSkinId = racket;
-        match().player->ChangeRacketSkin(racket);
-        person.emplace(game());
-        person->usesSkills = false;
-        person->StartMatch();
+        options.store["curRacketSkinId"] = racket;
+        StartAtHome().StartMatch();
     }
 
     // Plays until the opponent's ball is on its way and the skill button is lit.
     void ChargeSkill() {
-        person->AimAt(SimulatedPlayer::Aim::Good);
-        match().player->SetSkillEnergy(Role::kFullEnergy);
+        human().AimAt(Aim::Good);
+        player().SetSkillEnergy(Role::kFullEnergy);
         hud().UpdatePlayerSkillBtn();
-        ASSERT_TRUE(person->PlayUntil([&] { return game().LookOf("GamePanel/SkillMask").state == "Skill_maxIlde"; }));
+        ASSERT_TRUE(human().PlayUntil([&] { return game().LookOf("GamePanel/SkillMask").state == "Skill_maxIlde"; }));
     }
-
-    float FillOf(std::string_view path) const { return game().LookOf(path).fill.value(); }
 
     // The sprites of a side's three rackets, then of their plate.
     std::vector<std::string> RowOf(const std::string& side) const {
@@ -62,8 +46,6 @@ protected:
         }
         return row;
     }
-
-    std::optional<SimulatedPlayer> person;
 };
 
 // What a figure, or its likeness, wears.
@@ -76,16 +58,14 @@ auto LooksOf(Node& body) {
                       body.FindChild("body")->Get<MeshRenderer>()->sharedMaterial());
 }
 
-}  // namespace
-
-TEST_F(MatchScreens, TheIntroShufflesThenShowsTheRealOpponentAndStartsTheMatch) {
+TEST_F(MatchScreensTest, TheIntroShufflesThenShowsTheRealOpponentAndStartsTheMatch) {
     Start();
     match().NormalMatch();
     game().Step();
     const int power = RecordUtil::GetEnemyPower();
     const auto portraitIsTrue = [&] {
         Node& likeness = game().Get("MatchPanel/ai_figure/#0");
-        return LooksOf(likeness) == LooksOf(*match().enemy->node().FindBelow(likeness.name()));
+        return LooksOf(likeness) == LooksOf(*enemy().node().FindBelow(likeness.name()));
     };
 
     std::set<int> shown;
@@ -100,7 +80,7 @@ TEST_F(MatchScreens, TheIntroShufflesThenShowsTheRealOpponentAndStartsTheMatch) 
 
     game().StepSeconds(0.5);
     EXPECT_EQ(game().TextOf("MatchPanel/ai_level"), std::to_string(power));
-    EXPECT_EQ(game().TextOf("MatchPanel/player_level"), std::to_string(match().player->GetPower()));
+    EXPECT_EQ(game().TextOf("MatchPanel/player_level"), std::to_string(player().GetPower()));
     EXPECT_FALSE(game().Find("GamePanel"));
 
     ASSERT_TRUE(game().StepUntil([&] { return !game().Find("MatchPanel"); }));
@@ -108,18 +88,17 @@ TEST_F(MatchScreens, TheIntroShufflesThenShowsTheRealOpponentAndStartsTheMatch) 
     EXPECT_FALSE(game().IsActive("GamePanel/SkillBtn"));
 }
 
-TEST_F(MatchScreens, AHurtDropsTheBarAtOnceAndItsTrailFrameByFrame) {
+TEST_F(MatchScreensTest, AHurtDropsTheBarAtOnceAndItsTrailFrameByFrame) {
     StartMatch();
-    Role& enemy = *match().enemy;
-    enemy.SetMaxHp(100);
-    enemy.SetHp(100);
+    enemy().SetMaxHp(100);
+    enemy().SetHp(100);
     Time::SetScale(0.5f);
-    enemy.Hurt(30, false);
+    enemy().Hurt(30, false);
 
     EXPECT_EQ(game().TextOf("GamePanel/EnemyHP"), "70/100");
     EXPECT_FLOAT_EQ(FillOf("GamePanel/EnemyHpProgress"), 0.7f);
     EXPECT_EQ(game().TextOf("DamagePanel/#0"), "-30");
-    const Vec2 feet = Vec2(Camera::Main()->WorldToViewport(enemy.node().position())) * Vec2(1080, 1920);
+    const Vec2 feet = Vec2(Camera::Main()->WorldToViewport(enemy().node().position())) * Vec2(1080, 1920);
     EXPECT_LT(distance(Vec2(game().Get("DamagePanel").position()), feet), 1);
 
     game().Step(30);
@@ -131,7 +110,7 @@ TEST_F(MatchScreens, AHurtDropsTheBarAtOnceAndItsTrailFrameByFrame) {
     EXPECT_FALSE(game().Find("DamagePanel"));
 }
 
-TEST_F(MatchScreens, PointsBreakTheOtherSidesRacketsAtTheScoreShowsEvent) {
+TEST_F(MatchScreensTest, PointsBreakTheOtherSidesRacketsAtTheScoreShowsEvent) {
     StartMatch();
     const auto showScore = [&](int playerPoints, int enemyPoints) {
         TempDataManager::playerPoints = playerPoints;
@@ -141,7 +120,7 @@ TEST_F(MatchScreens, PointsBreakTheOtherSidesRacketsAtTheScoreShowsEvent) {
         return game().StepUntil([&] { return testing::Value(game().TakeSounds(), Contains(EndsWith("/Score"))); });
     };
     match().HideOperPanel();
-    match().ball->node().SetActive(false);
+    ball().node().SetActive(false);
 
     ASSERT_TRUE(showScore(1, 0));
     EXPECT_THAT(RowOf("Enemy"), ElementsAre("Racket01", "Racket01", "Racket02", "Score02"));
@@ -167,75 +146,88 @@ TEST_F(MatchScreens, PointsBreakTheOtherSidesRacketsAtTheScoreShowsEvent) {
     EXPECT_THAT(game().TakeSounds(), Not(Contains(EndsWith("/Score"))));
 }
 
-TEST_F(MatchScreens, TheSkillButtonCastsOnlyWhenFullAndAllowed) {
+TEST_F(MatchScreensTest, TheSkillButtonCastsOnlyWhenFullAndAllowed) {
     StartMatch(kFlameRacket);
     game().StepSeconds(0.6);
-    Player& player = *match().player;
-    player.SetSkillEnergy(Role::kFullEnergy);
+    player().SetSkillEnergy(Role::kFullEnergy);
     hud().UpdatePlayerSkillBtn();
 
     // During the serve it is neither a cast nor a swing.
     EXPECT_EQ(game().Tap("GamePanel/SkillBtn"), "SkillBtn");
     EXPECT_EQ(game().LookOf("GamePanel/SkillMask").state, "Skill_minIn");
     EXPECT_NE(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
-    EXPECT_FALSE(player.lockAnimPlay);
+    EXPECT_FALSE(player().lockAnimPlay);
 
     // Nor in the hit stop of a take, whose ball a cast would remove.
     ChargeSkill();
-    ASSERT_TRUE(person->PlayUntil([&] { return player.node().localScale().x > 1.01f; }));
+    ASSERT_TRUE(human().PlayUntil([&] { return player().node().localScale().x > 1.01f; }));
     game().Tap("GamePanel/SkillBtn");
-    EXPECT_FALSE(player.lockAnimPlay);
+    EXPECT_FALSE(player().lockAnimPlay);
 
     ChargeSkill();
     EXPECT_EQ(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
     EXPECT_TRUE(game().IsActive("GamePanel/flame"));
     EXPECT_FLOAT_EQ(FillOf("GamePanel/ProgressBar"), 1);
     game().Tap("GamePanel/SkillBtn");
-    EXPECT_TRUE(player.lockAnimPlay);
-    EXPECT_EQ(player.SkillEnergy(), 0);
+    EXPECT_TRUE(player().lockAnimPlay);
+    EXPECT_EQ(player().SkillEnergy(), 0);
     EXPECT_EQ(FillOf("GamePanel/ProgressBar"), 0);
 }
 
-TEST_F(MatchScreens, ATimeSlowDrainsInRealTimeWaitsInAPauseAndEndsWithTheEnergy) {
+TEST_F(MatchScreensTest, AReviveLeavesNoGreyOnTheEmptiedSkillButton) {
+    StartMatch(kFlameRacket);
+    player().SetSkillEnergy(Role::kFullEnergy);
+    hud().UpdatePlayerSkillBtn();
+    const Image& ring = *game().Get("GamePanel/ProgressBar").Get<Image>();
+    ASSERT_EQ(ring.color(), kBlack);
+
+    match().GameLose();
+    game().StepSeconds(1);
+    game().Tap("RebornPanel/btn_Ads");
+    ASSERT_TRUE(game().StepUntil([&] { return ring.fill() < 1; }));
+    EXPECT_EQ(ring.color(), kWhite);
+    EXPECT_EQ(game().Get("GamePanel/SkillIcon").Get<Image>()->color(), kWhite);
+}
+
+TEST_F(MatchScreensTest, ATimeSlowDrainsInRealTimeWaitsInAPauseAndEndsWithTheEnergy) {
     StartMatch(kFrostRacket);
-    Player& player = *match().player;
     ChargeSkill();
     game().Tap("GamePanel/SkillBtn");
     ASSERT_TRUE(game().StepUntil([] { return match().GetInSkillTimeSlow(); }));
-    const float slow = Time::scale(), before = player.SkillEnergy();
+    const float slow = Time::scale(), before = player().SkillEnergy();
     game().StepSeconds(0.25);
-    EXPECT_NEAR(before - player.SkillEnergy(), player.curSkillTem->interval / 4, 0.01f);
+    EXPECT_NEAR(before - player().SkillEnergy(), player().curSkillTem->interval / 4, 0.01f);
 
     game().Tap("GamePanel/suspend");
-    const float paused = player.SkillEnergy();
+    const float paused = player().SkillEnergy();
     game().StepSeconds(5);
     game().Tap("PausePanel/Continue");
     EXPECT_EQ(game().Tap("GamePanel/suspend"), std::nullopt);
     ASSERT_TRUE(game().StepUntil([] { return Time::scale() > 0; }));
     EXPECT_EQ(Time::scale(), slow);
-    EXPECT_EQ(player.SkillEnergy(), paused);
+    EXPECT_EQ(player().SkillEnergy(), paused);
     EXPECT_FALSE(game().Find("CountDown"));
 
-    player.SetSkillEnergy(0.01f);
+    player().SetSkillEnergy(0.01f);
     game().Step();
-    EXPECT_EQ(player.SkillEnergy(), 0);
+    EXPECT_EQ(player().SkillEnergy(), 0);
     EXPECT_EQ(Time::scale(), 1);
 }
 
-TEST_F(MatchScreens, TheSkillButtonEndsATimeSlowAndKeepsTheRestOfTheEnergy) {
+TEST_F(MatchScreensTest, TheSkillButtonEndsATimeSlowAndKeepsTheRestOfTheEnergy) {
     StartMatch(kFrostRacket);
     ChargeSkill();
     game().Tap("GamePanel/SkillBtn");
-    ASSERT_TRUE(game().StepUntil([] { return match().player->SkillEnergy() < 95; }));
+    ASSERT_TRUE(game().StepUntil([] { return player().SkillEnergy() < 95; }));
 
     game().Tap("GamePanel/SkillBtn");
-    const float left = match().player->SkillEnergy();
+    const float left = player().SkillEnergy();
     game().Step(5);
     EXPECT_EQ(Time::scale(), 1);
-    EXPECT_EQ(match().player->SkillEnergy(), left);
+    EXPECT_EQ(player().SkillEnergy(), left);
 }
 
-TEST_F(MatchScreens, LeavingFromAPauseInATimeSlowComesHomeAtFullSpeed) {
+TEST_F(MatchScreensTest, LeavingFromAPauseInATimeSlowComesHomeAtFullSpeed) {
     StartMatch(kFrostRacket);
     ChargeSkill();
     game().Tap("GamePanel/SkillBtn");
@@ -253,7 +245,7 @@ TEST_F(MatchScreens, LeavingFromAPauseInATimeSlowComesHomeAtFullSpeed) {
     EXPECT_FALSE(game().Find("HeadSkinRewardPanel"));
 }
 
-TEST_F(MatchScreens, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTaps) {
+TEST_F(MatchScreensTest, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTaps) {
     StartMatch();
     const auto panel = PanelManager::Create<PowerPanel>("UI/Prefabs/PowerPanel", PanelManager::UpCanvas());
     match().powerPanel = panel;
@@ -279,13 +271,15 @@ TEST_F(MatchScreens, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTaps) {
     EXPECT_FALSE(panel);
 }
 
-TEST_F(MatchScreens, AWonHeadIsShownAfterTheLoadingScreen) {
+TEST_F(MatchScreensTest, AWonHeadIsShownAfterTheLoadingScreen) {
     StartMatch();
     const std::string model = HeadSkinTemplate::Dic().at(TempDataManager::enemyUseHeadSkinId).model;
     match().GameWin();
-    person->FinishMatch();
+    human().FinishMatch();
     match().ReturnHome(false);
 
     ASSERT_TRUE(game().StepUntil([&] { return game().IsActive("HeadSkinRewardPanel/Prop/" + model); }, 2));
     EXPECT_TRUE(game().StepUntil([&] { return !game().Find("HeadSkinRewardPanel"); }, 3));
 }
+
+}  // namespace

@@ -15,9 +15,7 @@ class ResultPanelTest : public MatchTest {
 protected:
     ResultPanelTest() { MatchEnding::Tune(options); }
 
-    int Strength() const { return game().store().GetInt("strength"); }
-    float Fill(const std::string& path) const { return *game().LookOf(path).fill; }
-    std::size_t AdvertsAskedFor() const { return game().host().CallsOf("ShowIncentivizedAdForTag").size(); }
+    int Strength() const { return Stored("strength"); }
 };
 
 TEST_F(ResultPanelTest, AVictoryCountsUpThenPaysOnReturn) {
@@ -48,10 +46,10 @@ TEST_F(ResultPanelTest, AVictoryRaisesOneLevelAndReportsIt) {
 
     // The opponent's level has already moved on.
     const int left = 100'000 + GameHelper::GetEnemyPropertyTem(2).exp - GameHelper::PlayerGrowth("exp", 1);
-    EXPECT_EQ(game().store().GetInt("playerExp"), left);
-    EXPECT_EQ(game().store().GetInt("playerLevel"), 2);
+    EXPECT_EQ(Stored("playerExp"), left);
+    EXPECT_EQ(Stored("playerLevel"), 2);
     const int total = 500 + TruncateToInt((Engine::Get().wallClock() - options.now).totalSeconds());
-    EXPECT_EQ(game().store().GetInt("TotalGameTime"), total);
+    EXPECT_EQ(Stored("TotalGameTime"), total);
     EXPECT_THAT(TakeReports(), Contains("LevelUp totalGameTime=" + std::to_string(total) + " totalOnLineGameTimes=1"));
 }
 
@@ -69,8 +67,8 @@ TEST_F(ResultPanelTest, ADefeatHoldsThePlayerForASecondAndPaysNothing) {
     game().StepSeconds(1);
     ExpectHomeOnce();
     EXPECT_EQ(Strength(), 0);
-    EXPECT_EQ(game().store().GetInt("playerExp"), 0);
-    EXPECT_EQ(game().store().GetInt("playRoundWinTimes"), 0);
+    EXPECT_EQ(Stored("playerExp"), 0);
+    EXPECT_EQ(Stored("playRoundWinTimes"), 0);
 }
 
 TEST_F(ResultPanelTest, DoublingStopsTheCountUpAndCannotBeRepeated) {
@@ -94,19 +92,19 @@ TEST_F(ResultPanelTest, DoublingStopsTheCountUpAndCannotBeRepeated) {
 TEST_F(ResultPanelTest, ShareBarsMoveToEachSidesShare) {
     MatchEnding().Lose(Start());
     game().StepSeconds(0.9);
-    EXPECT_EQ(Fill("LosePanel/Good/PlayerPercentage"), 0);
-    EXPECT_EQ(Fill("LosePanel/Good/EnemyPercentage"), 1);
+    EXPECT_EQ(FillOf("LosePanel/Good/PlayerPercentage"), 0);
+    EXPECT_EQ(FillOf("LosePanel/Good/EnemyPercentage"), 1);
 
     game().StepSeconds(1.2);
-    EXPECT_EQ(Fill("LosePanel/Good/PlayerPercentage"), 0.75f);
-    EXPECT_EQ(Fill("LosePanel/Good/EnemyPercentage"), 0.25f);
+    EXPECT_EQ(FillOf("LosePanel/Good/PlayerPercentage"), 0.75f);
+    EXPECT_EQ(FillOf("LosePanel/Good/EnemyPercentage"), 0.25f);
     const Rect bar = *game().LookOf("LosePanel/Good/PlayerPercentage").rect;
     for (const auto& [number, text, middle] : {std::tuple("LosePanel/Good/PlayerPercentage_num", "3", 0.375f),
                                                std::tuple("LosePanel/Good/EnemyPercentage_num", "1", 0.875f)}) {
         EXPECT_EQ(game().TextOf(number), text);
         EXPECT_NEAR(game().Get(number).position().x, bar.center().x + (middle - 0.5f) * bar.size().x, 0.5f);
     }
-    EXPECT_EQ(Fill("LosePanel/Perfect/PlayerPercentage"), 1);
+    EXPECT_EQ(FillOf("LosePanel/Perfect/PlayerPercentage"), 1);
     EXPECT_FALSE(game().IsActive("LosePanel/Perfect/EnemyPercentage_num"));
 }
 
@@ -117,12 +115,12 @@ TEST_F(ResultPanelTest, AVictoryWithoutAHitShowsNoEmptyRowAndStillCounts) {
     EXPECT_FALSE(game().IsActive("WinPanel/Good/PlayerPercentage_num"));
     EXPECT_TRUE(game().IsActive("WinPanel/Good/EnemyPercentage_num"));
     EXPECT_EQ(game().TextOf("WinPanel/strength_num"), "0");
-    EXPECT_EQ(game().store().GetInt("playRoundWinTimes"), 1);
-    EXPECT_GT(game().store().GetInt("playerExp"), 0);
+    EXPECT_EQ(Stored("playRoundWinTimes"), 1);
+    EXPECT_GT(Stored("playerExp"), 0);
 }
 
 const RewardedAdvert kWinDouble{
-    .name = "winDouble",
+    .tag = "winDouble",
     .prepare = MatchEnding::Tune,
     .reach =
         [](Harness& game) {
@@ -142,7 +140,7 @@ const RewardedAdvert kWinDouble{
 };
 
 const RewardedAdvert kLoseDouble{
-    .name = "loseDouble",
+    .tag = "loseDouble",
     .prepare = MatchEnding::Tune,
     .reach =
         [](Harness& game) {
