@@ -70,6 +70,8 @@ void EffectWidget::BlankCutScreenDestroy(ED_Void callback, float duration, Ease 
 }
 
 void EffectWidget::DirectDestroy() {
+    // It stands until the end of the frame, and a long frame can hold a second tap.
+    SetBlocksRaycasts(false);
     node().Destroy();
 }
 

@@ -245,6 +245,19 @@ TEST_F(MatchScreensTest, LeavingFromAPauseInATimeSlowComesHomeAtFullSpeed) {
     EXPECT_FALSE(game().Find("HeadSkinRewardPanel"));
 }
 
+TEST_F(MatchScreensTest, TwoTapsInOneFrameLeaveTheMatchOnce) {
+    StartMatch();
+    game().Tap("GamePanel/suspend");
+    game().StepSeconds(0.5);
+    const Vec2 leave = game().LookOf("PausePanel/Return").rect->center();
+    for (int tap = 0; tap < 2; ++tap) {
+        game().Down(leave);
+        game().Up(leave);
+    }
+    game().Step();
+    EXPECT_EQ(std::ranges::count(game().Get("Canvas").children(), "HomePanel", &Node::name), 1);
+}
+
 TEST_F(MatchScreensTest, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTaps) {
     StartMatch();
     const auto panel = PanelManager::Create<PowerPanel>("UI/Prefabs/PowerPanel", PanelManager::UpCanvas());
