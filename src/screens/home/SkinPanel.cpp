@@ -67,7 +67,6 @@ void SkinPanel::OnCloseBtnClick() {
     sOpen = nullptr;
     SetCanClick(false);
     SetBlocksRaycasts(false);
-    CancelCall(kUnlockCheck);
     closeCb();
     node().Destroy(kExitTime);
 }
@@ -197,7 +196,7 @@ void SkinPanel::RefreshLeftSkinList() {
 
 void SkinPanel::CheckHeadUnlock() {
     if (_unlockSkinItemList.empty()) return;
-    // A draw that got in first holds the gate, and its page.
+    // A draw that got in first holds the gate and its page, and a closing shop keeps the gate shut.
     if (!_canClick) return CallLater(kUnlockCheck, kUnlockCheckDelay, Bind(this, &SkinPanel::CheckHeadUnlock));
 
     SetCanClick(false);
