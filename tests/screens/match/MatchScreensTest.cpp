@@ -247,15 +247,15 @@ TEST_F(MatchScreensTest, LeavingFromAPauseInATimeSlowComesHomeAtFullSpeed) {
 
 TEST_F(MatchScreensTest, TwoTapsInOneFrameLeaveTheMatchOnce) {
     StartMatch();
-    game().Tap("GamePanel/suspend");
-    game().StepSeconds(0.5);
+    game().StepSeconds(0.6);  // the HUD's buttons pop in
+    Pause();
     const Vec2 leave = game().LookOf("PausePanel/Return").rect->center();
     for (int tap = 0; tap < 2; ++tap) {
         game().Down(leave);
         game().Up(leave);
     }
     game().Step();
-    EXPECT_EQ(std::ranges::count(game().Get("Canvas").children(), "HomePanel", &Node::name), 1);
+    EXPECT_THAT(Panels("HomePanel"), testing::SizeIs(1));
 }
 
 TEST_F(MatchScreensTest, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTaps) {
