@@ -103,7 +103,8 @@ TEST_F(SeededMatchesTest, SkillsAndPausesAtRandomMomentsBreakNothing) {
             game().Up(point);
         };
         human().eachFrame = [&] {
-            tapSometimes("GamePanel/SkillBtn", 2);
+            // Each tap begins a time slow's cast anew, so in slow motion this rate would never let one come off.
+            tapSometimes("GamePanel/SkillBtn", player().lockAnimPlay ? Time::scale() : 2);
             tapSometimes("GamePanel/suspend", 0.08f);
             tapSometimes("PausePanel/Continue", 5);
             tapSometimes("PausePanel/Return", 0.3f);

@@ -263,6 +263,8 @@ TEST_F(SkillTest, ATimeSlowSlowsAVolleyWhichOutlastsIt) {
 TEST_F(SkillTest, ABallThatEndsShortOfTheOpponentIsTakenThere) {
     StartRally();
     const SkillTemplate& volley = Cast(true, kVolley);
+    // The knock of a Good take would carry it back.
+    SetEnemyGrade(HitResult::Perfect);
     PlayUntil([&] { return std::ssize(skills().skillBallList) == volley.number; });
     enemy().node().SetPosition(enemy().node().position() + kRight * 4.0f);
     PlayUntil([] { return !skills().curSkillTem; }, 5);
