@@ -30,11 +30,11 @@ private:
         std::string name;
         std::vector<double> times;  // milliseconds
         double processorTime = 0;
-        DrawStats most;
+        int mostDraws = 0;
+        std::vector<double> triangles;
         int filesRead = 0;
 
         void Add(const Stage& other);
-        double Percentile(int share) const;
         void Print() const;
     };
 

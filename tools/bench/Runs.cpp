@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "bench/StandIn.h"
-#include "engine/audio/SoundDevice.h"
 #include "harness/SimulatedPlayer.h"
 
 namespace {
@@ -39,10 +38,10 @@ std::string StageOf(const Harness& game) {
     return "between";
 }
 
-// The game as in its window: drawn, and with its sounds in a device.
+// The game with every frame drawn and recorded. An engine error ends the run.
 class DrawnGame : public Harness {
 public:
-    DrawnGame(HarnessOptions options, Recorder& recorder) : Harness(WithSound(std::move(options))) {
+    DrawnGame(const HarnessOptions& options, Recorder& recorder) : Harness(options) {
         afterFrame = [this, &recorder] {
             recorder.EndFrame([this] { return StageOf(*this); });
             if (const auto errors = TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
@@ -52,12 +51,6 @@ public:
     void TapAndLook(std::string_view path) {
         if (!Tap(path)) throw std::runtime_error(fmt::format("\"{}\" takes no tap", path));
         StepSeconds(kLookingTime);
-    }
-
-private:
-    static HarnessOptions WithSound(HarnessOptions options) {
-        options.adjust = [](Outside& outside) { outside.sound = SoundDevice::OpenLoopback(); };
-        return options;
     }
 };
 

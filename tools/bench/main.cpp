@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/Runs.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/render/Quality.h"
 #include "support/ChildProcess.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) try {
     app.add_option("--shots", recording.shotFolder, "A folder for a PNG of each stage");
     app.add_flag_callback(
         "--filtered", [] { Quality::edges = Quality::Edges::Filtered; }, "With the cheaper edges");
+    app.add_flag_callback(
+        "--sound", [&] { options.adjust = [](Outside& outside) { outside.sound = SoundDevice::OpenLoopback(); }; },
+        "With the sounds loaded into a device");
     CLI11_PARSE(app, argc, argv);
 
     bool allMet = true;

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -17,10 +18,13 @@ std::shared_ptr<SoundDevice> sDevice;
 std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> sClips;
 std::vector<std::shared_ptr<const AudioClip>> sKeptClips;
 
-Wave ReadWave(const std::string& file) {
-    const std::string bytes = Resources::ReadFile(file);
+// Without a device, no more of the file is read than tells its length.
+void ReadInto(AudioClip& clip, const std::string& file) {
+    std::ifstream stream = Resources::Open(file);
     try {
-        return Wave::Decode(bytes);
+        WaveReader reader(stream);
+        if (sDevice) clip.buffer = std::make_shared<SoundDevice::Buffer>(sDevice, reader);
+        clip.seconds = reader.seconds();
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("{}: {}", file, error.what()));
     }
@@ -29,11 +33,7 @@ Wave ReadWave(const std::string& file) {
 std::shared_ptr<const AudioClip> LoadClip(std::string_view path) {
     const auto clip = std::make_shared<AudioClip>();
     clip->path = path;
-    RunGuarded([&] {
-        const Wave wave = ReadWave(fmt::format("{}{}", path, kExtension));
-        clip->seconds = wave.seconds();
-        if (sDevice) clip->buffer = std::make_shared<SoundDevice::Buffer>(sDevice, wave);
-    });
+    RunGuarded([&] { ReadInto(*clip, fmt::format("{}{}", path, kExtension)); });
     return clip;
 }
 

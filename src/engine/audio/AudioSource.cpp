@@ -18,6 +18,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
 
 void AudioSource::SetClip(const std::string& path) {
     Stop();
+    if (_clip && _clip->path != path) _clip.reset();  // a track makes room before the next is read
     _clip = Audio::Clip(path);
 }
 

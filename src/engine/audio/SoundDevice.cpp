@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::size_t kFramesInPiece = 16384;
+
 // The mixer's space is right-handed.
 Vec3 ToMixer(Vec3 v) {
     return {v.x, v.y, -v.z};
@@ -97,20 +99,24 @@ std::vector<Vec2> SoundDevice::Mix(float seconds) {
     return frames;
 }
 
-SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, const Wave& wave) : _device(std::move(device)) {
-    alGenBuffers(1, &_name);
-    alBufferData(_name, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                 static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
+// Delegating makes the destructor run when the file fails halfway.
+SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader) : Buffer(std::move(device)) {
+    while (!reader.atEnd()) {
+        const Wave wave = reader.Read(kFramesInPiece);
+        alGenBuffers(1, &_pieces.emplace_back());
+        alBufferData(_pieces.back(), wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+                     static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
+    }
 }
 
 SoundDevice::Buffer::~Buffer() {
-    alDeleteBuffers(1, &_name);
+    alDeleteBuffers(static_cast<ALsizei>(_pieces.size()), _pieces.data());
 }
 
 SoundDevice::Voice::Voice(std::shared_ptr<const Buffer> buffer, const Settings& settings) : _buffer(std::move(buffer)) {
     alGenSources(1, &_name);
     if (!_name) return;
-    alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));
+    alSourceQueueBuffers(_name, static_cast<ALsizei>(_buffer->_pieces.size()), _buffer->_pieces.data());
     // Stereo goes to the two speakers as it is, not as two sounds in the room.
     alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     Apply(settings);

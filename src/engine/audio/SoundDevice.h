@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 
-struct Wave;
+class WaveReader;
 
 // Where sound is mixed and heard. It only obeys: nothing about the game is ever read back from it. One at a time.
 class SoundDevice {
@@ -45,7 +45,7 @@ private:
 // Samples that the device holds.
 class SoundDevice::Buffer {
 public:
-    Buffer(std::shared_ptr<SoundDevice> device, const Wave& wave);
+    Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader);
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
     ~Buffer();
@@ -53,8 +53,10 @@ public:
 private:
     friend class Voice;
 
+    explicit Buffer(std::shared_ptr<SoundDevice> device) : _device(std::move(device)) {}
+
     std::shared_ptr<SoundDevice> _device;
-    unsigned _name = 0;
+    std::vector<unsigned> _pieces;
 };
 
 // One playing of a buffer, which ends at the latest when this is destroyed. With every voice of the device taken,

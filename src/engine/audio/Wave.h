@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,4 +17,21 @@ struct Wave {
     std::string Encode() const;
 
     double seconds() const { return static_cast<double>(samples.size()) / channels / sampleRate; }
+};
+
+// Takes the samples of a WAV file a piece at a time, so that a long track is never in memory twice.
+class WaveReader {
+public:
+    // Reads as far as the first sample. Throws as Wave::Decode does.
+    explicit WaveReader(std::istream& file);
+
+    double seconds() const { return static_cast<double>(_frames) / _sampleRate; }
+    bool atEnd() const { return _framesRead == _frames; }
+    // A frame is one sample of each channel.
+    Wave Read(std::size_t mostFrames);
+
+private:
+    std::istream& _file;
+    int _sampleRate, _channels;
+    std::size_t _frames, _framesRead = 0;
 };

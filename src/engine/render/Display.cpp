@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
@@ -132,13 +133,20 @@ Vec2 Display::windowSize() const {
     return size;
 }
 
+const RenderTarget& Display::DrawNext() {
+    const RenderTarget& picture =
+        _renderer->Draw(Frame::Gather(Camera::Main().Get()), Screen::width(), Screen::height(), false);
+    if (!std::exchange(_rehearsed, true)) _renderer->Rehearse();
+    return picture;
+}
+
 void Display::Present() {
     glm::ivec2 surface;
     SDL_GL_GetDrawableSize(_window, &surface.x, &surface.y);
     const Rect place = Fit(surface);
     const glm::ivec2 from(place.min), to(place.max), size = to - from;
     Screen::SetSize(size.x, size.y);
-    const RenderTarget& picture = _renderer->Draw(Frame::Gather(Camera::Main().Get()), size.x, size.y, false);
+    const RenderTarget& picture = DrawNext();
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -149,7 +157,7 @@ void Display::Present() {
 }
 
 void Display::DrawAndWait() {
-    _renderer->Draw(Frame::Gather(Camera::Main().Get()), Screen::width(), Screen::height(), false);
+    DrawNext();
     glFinish();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 
 class Renderer;
+class RenderTarget;
 struct SDL_Window;
 
 // A window of the system, or a stand-in that nobody sees, with the graphics device that draws into it. There is one
@@ -36,8 +37,10 @@ private:
 
     void Open(const std::string& title, bool visible);
     void Close();
+    const RenderTarget& DrawNext();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<Renderer> _renderer;
+    bool _rehearsed = false;
 };

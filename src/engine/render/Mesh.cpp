@@ -16,10 +16,10 @@ float LargestScale(const Mat4& matrix) {
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Level> levels,
            std::vector<BoneSpan> boneSpans)
     : _vertices(std::move(vertices)),
-      _indices(std::move(indices)),
+      _indices(std::make_shared<std::vector<uint32_t>>(std::move(indices))),
       _levels(std::move(levels)),
       _boneSpans(std::move(boneSpans)) {
-    const auto count = static_cast<uint32_t>(_indices.size());
+    const auto count = static_cast<uint32_t>(_indices->size());
     if (_levels.empty()) _levels.push_back({.count = count, .outlined = count});
     if (_vertices.empty()) return;
     _boundsMin = _boundsMax = _vertices.front().position;
@@ -29,43 +29,41 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std:
     }
 }
 
+MeshPtr Mesh::Reshaped(std::vector<MeshVertex> vertices) const {
+    const auto mesh = std::make_shared<Mesh>(std::move(vertices), std::vector<uint32_t>(), _levels);
+    mesh->_indices = _indices;
+    return mesh;
+}
+
 const Mesh::Level& Mesh::LevelWithin(float tolerance) const {
     size_t level = 0;
     while (level + 1 < _levels.size() && _levels[level + 1].error <= tolerance) ++level;
     return _levels[level];
 }
 
-MeshPtr Mesh::Combine(std::span<const Part> parts) {
+MeshPtr Mesh::Combine(std::span<const Part> parts, float tolerance) {
+    constexpr uint32_t kNotTaken = UINT32_MAX;
     std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
     for (const auto& [mesh, matrix] : parts) {
         if (!mesh) continue;
         const glm::mat3 normalMatrix = NormalMatrix(matrix);
-        for (MeshVertex vertex : mesh->_vertices) {
-            vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
-            const Vec3 normal = normalMatrix * vertex.normal;
-            if (glm::length(normal) > 0) vertex.normal = glm::normalize(normal);
-            vertices.push_back(vertex);
-        }
-    }
-
-    std::vector<uint32_t> indices;
-    std::vector<Level> levels;
-    for (const float error : kLevelErrors) {
-        const auto start = static_cast<uint32_t>(indices.size());
-        uint32_t firstVertex = 0;
-        for (const auto& [mesh, matrix] : parts) {
-            if (!mesh) continue;
-            const Level& level = mesh->LevelWithin(error / LargestScale(matrix));
-            const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-            for (uint32_t i = level.first; i < level.first + level.count; i += 3) {
-                for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
-                    indices.push_back(firstVertex + mesh->_indices[i + corner]);
+        const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+        const Level& level = mesh->LevelWithin(tolerance / LargestScale(matrix));
+        std::vector<uint32_t> takenAs(mesh->_vertices.size(), kNotTaken);
+        for (uint32_t i = level.first; i < level.first + level.count; i += 3) {
+            for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
+                const uint32_t index = mesh->indices()[i + corner];
+                if (takenAs[index] == kNotTaken) {
+                    takenAs[index] = static_cast<uint32_t>(vertices.size());
+                    MeshVertex& vertex = vertices.emplace_back(mesh->_vertices[index]);
+                    vertex.position = TransformPoint(matrix, vertex.position);
+                    const Vec3 normal = normalMatrix * vertex.normal;
+                    if (glm::length(normal) > 0) vertex.normal = glm::normalize(normal);
                 }
+                indices.push_back(takenAs[index]);
             }
-            firstVertex += static_cast<uint32_t>(mesh->_vertices.size());
         }
-        const uint32_t count = static_cast<uint32_t>(indices.size()) - start;
-        levels.push_back({error, start, count, count});
     }
-    return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::move(levels));
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }

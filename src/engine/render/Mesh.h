@@ -41,6 +41,8 @@ struct BoneSpan {
 // Coloured triangles. For a triangle a, b, c the outside is where (b - a) × (c - a) points.
 class Mesh {
 public:
+    using SharedIndices = std::shared_ptr<const std::vector<uint32_t>>;
+
     struct Part {
         MeshPtr mesh;
         Mat4 matrix{1};
@@ -54,8 +56,6 @@ public:
         uint32_t outlined = 0;  // the triangles that have an outline come first
     };
 
-    static constexpr std::array<float, 5> kLevelErrors{0, 0.003f, 0.006f, 0.012f, 0.024f};
-
     // The levels run from the finest to the coarsest. Without any, there is one of all the indices.
     Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<Level> levels = {},
          std::vector<BoneSpan> boneSpans = {});
@@ -63,14 +63,19 @@ public:
     // For Resources::Load: a file of shapes (docs/rendering.md).
     static MeshPtr Load(const std::string& path);
 
-    // One mesh of all the parts, each moved by its matrix. The result has no bones.
-    static MeshPtr Combine(std::span<const Part> parts);
+    // One mesh of all the parts, each moved by its matrix. The result has no bones, and one level: the coarsest that
+    // is true to within `tolerance`.
+    static MeshPtr Combine(std::span<const Part> parts, float tolerance = 0);
+
+    // The same triangles on vertices that have moved. The result has no bones.
+    MeshPtr Reshaped(std::vector<MeshVertex> vertices) const;
 
     // The coarsest level that is true to within `tolerance`.
     const Level& LevelWithin(float tolerance) const;
 
     const std::vector<MeshVertex>& vertices() const { return _vertices; }
-    const std::vector<uint32_t>& indices() const { return _indices; }
+    const std::vector<uint32_t>& indices() const { return *_indices; }
+    const SharedIndices& sharedIndices() const { return _indices; }
     const std::vector<Level>& levels() const { return _levels; }
     const std::vector<BoneSpan>& boneSpans() const { return _boneSpans; }
     Vec3 boundsMin() const { return _boundsMin; }
@@ -78,7 +83,7 @@ public:
 
 private:
     std::vector<MeshVertex> _vertices;
-    std::vector<uint32_t> _indices;
+    SharedIndices _indices;
     std::vector<Level> _levels;
     std::vector<BoneSpan> _boneSpans;
     Vec3 _boundsMin{0};

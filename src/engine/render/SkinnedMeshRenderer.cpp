@@ -76,7 +76,7 @@ MeshPtr SkinnedMeshRenderer::Bake() {
         vertices[i].position = TransformPoint(move, vertices[i].position);
         vertices[i].normal = Normalized(glm::mat3(move) * vertices[i].normal);
     }
-    return std::make_shared<Mesh>(std::move(vertices), _boundMesh->indices(), _boundMesh->levels());
+    return _boundMesh->Reshaped(std::move(vertices));
 }
 
 void SkinnedMeshRenderer::Draw(DrawList& list) {

@@ -15,8 +15,8 @@ constexpr float kLargestShared = 600;
 // are drawn from afar do not mix neighbours.
 constexpr int kMargin = 4;
 // Texels to a sprite's unit. The usual window has half a pixel to it, and would gain nothing from more.
-constexpr float kUsualDensity = 0.75f;
-constexpr size_t kRasterisedAtOnce = 4;
+constexpr float kUsualDensity = 0.625f;
+constexpr size_t kRasterisedAtOnce = 8;
 
 struct Entry {
     std::string path, svg;

@@ -26,11 +26,16 @@ Element Resources::ReadXml(std::string_view path) {
     return Element::Parse(ReadFile(file), file);
 }
 
-std::string Resources::ReadFile(std::string_view file) {
-    std::ifstream stream(FullPath(file), std::ios::binary | std::ios::ate);
+std::ifstream Resources::Open(std::string_view file) {
+    std::ifstream stream(FullPath(file), std::ios::binary);
     if (!stream || !Exists(file)) throw AssetError(fmt::format("{}: there is no such asset", file));
     ++sFilesRead;
-    std::string content(static_cast<std::size_t>(stream.tellg()), '\0');
+    return stream;
+}
+
+std::string Resources::ReadFile(std::string_view file) {
+    std::ifstream stream = Open(file);
+    std::string content(static_cast<std::size_t>(stream.seekg(0, std::ios::end).tellg()), '\0');
     if (!stream.seekg(0).read(content.data(), std::ssize(content))) {
         throw AssetError(fmt::format("{}: the asset cannot be read", file));
     }

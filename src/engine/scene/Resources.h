@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +22,11 @@ public:
         }));
     }
 
-    // These three read the file each time.
+    // These read the file each time.
     static std::string ReadText(std::string_view path);  // .txt
     static Element ReadXml(std::string_view path);       // .xml
     static std::string ReadFile(std::string_view file);  // named with its extension
+    static std::ifstream Open(std::string_view file);    // likewise
 
     static bool Exists(std::string_view file);
     static std::string FullPath(std::string_view file);

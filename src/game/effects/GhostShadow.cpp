@@ -35,7 +35,8 @@ void GhostShadow::CreateImage() {
     }
     if (parts.empty()) return;
     const auto material = std::make_shared<Material>(EffectMaterial ? *EffectMaterial : *Material::Default());
-    mImageList.push_back({Mesh::Combine(parts), material, FadeoutTime, FadeoutTime});
+    constexpr float kBlur = 0.025f;  // finer form than that does not show in a fading silhouette
+    mImageList.push_back({Mesh::Combine(parts, kBlur), material, FadeoutTime, FadeoutTime});
 }
 
 void GhostShadow::OnLateUpdate() {

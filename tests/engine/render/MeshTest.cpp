@@ -45,6 +45,30 @@ TEST_F(MeshTest, SolidsAreClosedAndFaceOutward) {
     }
 }
 
+TEST_F(MeshTest, CoarserLevelsAreLighterAndStayCloseToTheForm) {
+    constexpr float kRadius = 0.3f;
+    const MeshPtr ball = Shapes(R"(<Sphere radius="0.3" sides="32"/>)");
+    ASSERT_GE(ball->levels().size(), 3);
+    EXPECT_LT(ball->levels().back().count, ball->levels().front().count / 4);
+    for (const Mesh::Level& level : ball->levels()) {
+        const MeshPtr alone = Mesh::Combine(std::array{Mesh::Part{ball}}, level.error);
+        ASSERT_EQ(alone->indices().size(), level.count);
+        const float radius = std::cbrt(VolumeOf(*alone) * 3 / (4 * kPi));
+        EXPECT_NEAR(radius, kRadius, 2 * level.error + 0.003f);
+    }
+}
+
+TEST_F(MeshTest, TheCoarsestLevelKeepsThinStringsAndTheRingsThatALimbBendsAt) {
+    const auto coarsest = [&](const std::string& shape) {
+        return Mesh::Combine(std::array{Mesh::Part{Shapes(shape)}}, 1);
+    };
+    const auto hasMiddle = [](const MeshPtr& mesh) {
+        return std::ranges::any_of(mesh->vertices(), [](const MeshVertex& v) { return v.position.y == 0.5f; });
+    };
+    EXPECT_GT(VolumeOf(*coarsest(R"(<Cylinder radius="0.02" height="20"/>)")), 0.01f);
+    EXPECT_TRUE(hasMiddle(coarsest(R"(<Capsule bone="Arm Hand" to="0 1 0" radius="0.1"/>)")));
+}
+
 TEST_F(MeshTest, MistakesInShapesAreNamed) {
     const std::pair<std::string, std::string> mistakes[] = {
         {R"(<Blob/>)", "Blob"},

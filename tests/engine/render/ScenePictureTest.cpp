@@ -107,8 +107,8 @@ TEST_F(ScenePictureTest, ARingSpansTwoWidthsAndOnTheFloorKeepsItsShapeBehindSoli
                                             {2.1f, kBluePixel}, {2.9f, kBluePixel},  {3.1f, bare}};
     for (const auto& [radius, color] : radii) EXPECT_THAT(ColorAt({radius, 8, 0}), Shows(color)) << radius;
 
-    Cube("0 1 4", "#FF0000");
-    EXPECT_THAT(ColorAt({0, 1.5f, 4}), Shows(kRedPixel));
+    Cube("0 4 3.3", "#FF0000");
+    EXPECT_THAT(ColorAt({0, 4.5f, 3.3f}), Shows(kRedPixel));
 }
 
 TEST_F(ScenePictureTest, ManySpritesAreOneDraw) {
@@ -136,6 +136,36 @@ TEST_F(ScenePictureTest, MaterialsColourClothTintAllAndMakeGhosts) {
     EXPECT_THAT(ColorAt({2, 1, 0}), Shows(Vec3(1, 0.5f, 0.5f)));
     renderer->material().SetColor("_MainTexColor", kRed.WithAlpha(-0.5f));
     EXPECT_THAT(ColorAt({2, 1, 0}), Shows(kOne));
+}
+
+TEST_F(ScenePictureTest, TheSceneIsLeftOutOnlyWhereACanvasHidesIt) {
+    constexpr const char* kHalves =
+        R"(<Node rotation="0 0 8" size="1600 1200" pivot="0.5 0"><Image color="#FF0000"/></Node>
+        <Node rotation="0 0 188" size="1600 1200" pivot="0.5 0" position="0 {}"><Image color="#FF0000"/></Node>)";
+    const auto sheet = [](const std::string& place, const std::string& image) {
+        return "<Node " + place + "><Image " + image + "/></Node>";
+    };
+    const struct {
+        std::string content;
+        bool isDrawn, showsInMiddle;
+    } cases[] = {
+        {sheet("stretch='both'", "color='#FF0000'"), false, false},
+        {sheet("size='1200 2100'", "sprite='Game/card' slice='80' color='#FF0000'"), false, false},
+        {fmt::format(kHalves, 0), false, false},
+        {fmt::format(kHalves, -60), true, true},
+        {sheet("size='1080 900' position='0 -510'", "color='#FF0000'"), true, true},
+        {sheet("stretch='both'", "color='#FFFFFF80'"), true, true},
+        {sheet("size='3000'", "sprite='Game/ring'"), true, true},
+    };
+    _floor.SetActive(false);
+    Make(R"(<Node><MeshRenderer material="Materials/Unlit"><Sphere radius="3" sides="60"/></MeshRenderer></Node>)");
+    for (const auto& [content, isDrawn, showsInMiddle] : cases) {
+        Node& canvas = Make("<Node><Canvas/>" + content + "</Node>");
+        Screen::Capture();  // a sprite is known to be opaque once it has been drawn
+        EXPECT_EQ(ColorAt({0, 0, -0.3f}).b > 0.9f, showsInMiddle) << content;
+        EXPECT_EQ(Screen::stats().triangles > 100, isDrawn) << content;
+        canvas.SetActive(false);
+    }
 }
 
 TEST_F(ScenePictureTest, ALooseMeshShowsForOneFrame) {

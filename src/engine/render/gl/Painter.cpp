@@ -9,6 +9,7 @@ constexpr Vec2 kOutlineLimits(1.1f / 960, 3.0f / 960);
 
 // A mesh is drawn at the coarsest level that strays less than this many pixels.
 constexpr float kUnseenError = 0.8f;
+constexpr float kUnseenErrorOfGhost = 4;
 
 const Mesh::Level& LevelFor(const DrawList::Batch& batch, const View& view) {
     const Mesh& mesh = *batch.mesh;
@@ -21,7 +22,8 @@ const Mesh::Level& LevelFor(const DrawList::Batch& batch, const View& view) {
         distance = glm::dot(middle - view.eye.position, view.eye.forward) -
                    glm::dot(reach, mesh.boundsMax() - mesh.boundsMin()) / 2;
     }
-    return mesh.LevelWithin(kUnseenError * view.pixel * distance / scale);
+    const bool isGhost = batch.material->shader().kind == Shader::Kind::Ghost;
+    return mesh.LevelWithin((isGhost ? kUnseenErrorOfGhost : kUnseenError) * view.pixel * distance / scale);
 }
 
 void Enable(GLenum feature, bool enabled) {
@@ -76,6 +78,7 @@ void Painter::PaintMesh(const DrawList::Batch& batch, const View& view) {
 
 void Painter::PaintDepth(const DrawList::Batch& batch, const View& view) {
     Begin(_depth, batch, view.viewProjection);
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -19,7 +19,7 @@ RenderTarget::RenderTarget(Kind kind, int width, int height) : _width(width), _h
         AttachBuffer(_depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
     } else {
         AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-        if (kind == Kind::ColorAndDepth) AttachBuffer(_depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+        if (kind == Kind::ColorAndDepth) AddDepth();
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics device cannot draw a picture of this size");
@@ -53,6 +53,10 @@ void RenderTarget::AttachBuffer(GLuint& buffer, GLenum attachment, GLenum format
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);
+}
+
+void RenderTarget::AddDepth() {
+    if (!_depthBuffer) AttachBuffer(_depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {

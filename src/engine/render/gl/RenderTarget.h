@@ -6,10 +6,10 @@
 class RenderTarget {
 public:
     enum class Kind {
-        Color,              // a texture
-        ColorAndDepth,      // likewise, with a depth buffer
-        Multisampled,       // colour and depth, to be copied into another before it can be read
-        Shadow,             // a depth texture that compares
+        Color,          // a texture
+        ColorAndDepth,  // likewise, with a depth buffer
+        Multisampled,   // colour and depth, to be copied into another before it can be read
+        Shadow,         // a depth texture that compares
     };
 
     RenderTarget(Kind kind, int width, int height);
@@ -23,6 +23,8 @@ public:
 
     // Makes it the one drawn into and read from, whole.
     void Bind() const;
+    // Gives the bound target a depth buffer, if it has none.
+    void AddDepth();
     void CopyTo(const RenderTarget& other) const;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostVolume.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -69,6 +70,10 @@ View SceneView(const Frame& frame, int rows) {
     return view;
 }
 
+bool IsModel(const Batch& batch) {
+    return batch.mesh != nullptr;
+}
+
 void ClearDepth(GLbitfield also = 0) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | also);
@@ -80,6 +85,10 @@ void Clear(Vec4 color) {
 }
 
 }  // namespace
+
+Renderer::Renderer() {
+    glReleaseShaderCompiler();  // every program is linked by now, and the compiler holds megabytes
+}
 
 const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bool transparent) {
     MakeTargets(width, height);
@@ -109,9 +118,14 @@ const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bo
     if (frame.postVolume && !_beforeEffect) _beforeEffect.emplace(RenderTarget::Kind::Color, width, height);
     if (usesStage) SmoothInto(frame.postVolume ? *_beforeEffect : *_picture);
     _picture->Bind();
+    if (std::ranges::any_of(batches.subspan(onStage), IsModel)) _picture->AddDepth();
     if (frame.postVolume) DrawPostEffect(*frame.postVolume);
     DrawCanvases(batches.subspan(onStage));
     return *_picture;
+}
+
+void Renderer::Rehearse() {
+    ::Rehearse(_painter, *_stage, *_picture);
 }
 
 void Renderer::MakeTargets(int width, int height) {
@@ -121,7 +135,7 @@ void Renderer::MakeTargets(int width, int height) {
     _picture.reset();
     _beforeEffect.reset();
     _stage.emplace(_edges == Quality::Edges::Multisampled ? Multisampled : ColorAndDepth, width, height);
-    _picture.emplace(ColorAndDepth, width, height);
+    _picture.emplace(Color, width, height);
 }
 
 // The map covers the casters and no more: a few figures, so their shadows are sharp.

@@ -12,8 +12,12 @@ struct Frame;
 // Turns a gathered frame into a picture: shadows, the scene, the post-processing volume, the canvases.
 class Renderer {
 public:
+    Renderer();
+
     // The picture holds until the next call. When `transparent`, there is no sky.
     const RenderTarget& Draw(const Frame& frame, int width, int height, bool transparent);
+    // After a first picture: gets the device ready for all else that may be drawn.
+    void Rehearse();
     DrawStats stats() const { return _painter.stats(); }
 
 private:

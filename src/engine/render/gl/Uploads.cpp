@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kMostLevels = 3;  // full, half and quarter size
+constexpr size_t kMostSpares = 12;
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(location);
@@ -12,8 +13,8 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, GLsizei stride,
 }
 
 template <class T>
-void Fill(GLenum target, const std::vector<T>& data, GLenum usage) {
-    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+size_t BytesIn(const std::vector<T>& data) {
+    return data.size() * sizeof(T);
 }
 
 int LevelsOf(const Texture& texture) {
@@ -71,19 +72,20 @@ void Upload(const Texture& picture, const PixelRect& part, int levels, int left 
 
 }  // namespace
 
-Uploads::Buffers::Buffers() {
-    glGenVertexArrays(1, &array);
-    glGenBuffers(1, &vertices);
-    glGenBuffers(1, &indices);
-    glBindVertexArray(array);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+// Asking for the same room again lets the device keep the memory, without waiting for the draws that read it.
+template <class T>
+void Uploads::Buffer::Fill(GLenum target, const std::vector<T>& data, GLenum usage) {
+    const size_t bytes = BytesIn(data);
+    if (bytes > room) room = std::max(bytes, 2 * room);
+    glBindBuffer(target, id);
+    glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, usage);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data.data());
 }
 
-Uploads::Buffers::~Buffers() {
-    glDeleteVertexArrays(1, &array);
-    glDeleteBuffers(1, &vertices);
-    glDeleteBuffers(1, &indices);
+Uploads::Vertices::Vertices() {
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.id);
 }
 
 Uploads::Uploads() : _white(std::make_shared<Texture>(1, 1)) {
@@ -96,16 +98,31 @@ Uploads::Uploads() : _white(std::make_shared<Texture>(1, 1)) {
     _white->Write({0, 0, 1, 1}, std::array<uint8_t, 4>{255, 255, 255, 255});
 }
 
-void Uploads::Bind(const MeshPtr& mesh) {
-    const auto [entry, isNew] = _meshes.try_emplace(mesh);
-    glBindVertexArray(entry->second.array);
-    if (!isNew) return;
-    Fill(GL_ARRAY_BUFFER, mesh->vertices(), GL_STATIC_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, mesh->indices(), GL_STATIC_DRAW);
+std::unique_ptr<Uploads::Vertices> Uploads::RoomFor(const Mesh& mesh) {
+    const auto spare =
+        std::ranges::find(_spares, BytesIn(mesh.vertices()), [](const auto& each) { return each->buffer.room; });
+    if (spare != _spares.end()) {
+        std::unique_ptr<Vertices> vertices = std::move(*spare);
+        _spares.erase(spare);
+        return vertices;
+    }
+    auto vertices = std::make_unique<Vertices>();
     DescribeAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     DescribeAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, cloth));
+    return vertices;
+}
+
+void Uploads::Bind(const MeshPtr& mesh) {
+    const auto [vertices, isNew] = _meshes.try_emplace(mesh);
+    if (isNew) vertices->second = RoomFor(*mesh);
+    glBindVertexArray(vertices->second->array);
+    if (!isNew) return;
+    vertices->second->buffer.Fill(GL_ARRAY_BUFFER, mesh->vertices(), GL_STATIC_DRAW);
+    const auto [indices, areNew] = _indices.try_emplace(mesh->sharedIndices());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->second.id);
+    if (areNew) indices->second.Fill(GL_ELEMENT_ARRAY_BUFFER, mesh->indices(), GL_STATIC_DRAW);
 }
 
 void Uploads::Bind(const TexturePtr& texture) {
@@ -137,13 +154,17 @@ void Uploads::Stream(const DrawList& list) {
         if (batch.texture) Bind(batch.texture);
     }
     BindStream();
-    glBindBuffer(GL_ARRAY_BUFFER, _stream.vertices);
-    Fill(GL_ARRAY_BUFFER, list.vertices(), GL_STREAM_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STREAM_DRAW);
+    _stream.buffer.Fill(GL_ARRAY_BUFFER, list.vertices(), GL_STREAM_DRAW);
+    _streamIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STREAM_DRAW);
 }
 
 void Uploads::DropUnused() {
     const auto isUnused = [](const auto& entry) { return entry.first.expired(); };
+    for (auto& entry : _meshes) {
+        if (isUnused(entry)) _spares.push_back(std::move(entry.second));
+    }
+    if (_spares.size() > kMostSpares) _spares.erase(_spares.begin(), _spares.end() - kMostSpares);
     std::erase_if(_meshes, isUnused);
+    std::erase_if(_indices, isUnused);
     std::erase_if(_textures, isUnused);
 }

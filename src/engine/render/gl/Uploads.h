@@ -23,12 +23,25 @@ public:
     void DropUnused();
 
 private:
-    struct Buffers {
-        Buffers();
-        Buffers(const Buffers&) = delete;
-        ~Buffers();
+    struct Buffer {
+        Buffer() { glGenBuffers(1, &id); }
+        Buffer(const Buffer&) = delete;
+        ~Buffer() { glDeleteBuffers(1, &id); }
 
-        GLuint array = 0, vertices = 0, indices = 0;
+        template <class T>
+        void Fill(GLenum target, const std::vector<T>& data, GLenum usage);
+
+        GLuint id = 0;
+        size_t room = 0;  // in bytes
+    };
+    // Bound when it is made.
+    struct Vertices {
+        Vertices();
+        Vertices(const Vertices&) = delete;
+        ~Vertices() { glDeleteVertexArrays(1, &array); }
+
+        GLuint array = 0;
+        Buffer buffer;
     };
     struct Image {
         Image() { glGenTextures(1, &id); }
@@ -38,8 +51,18 @@ private:
         GLuint id = 0;
     };
 
-    std::map<std::weak_ptr<const Mesh>, Buffers, std::owner_less<>> _meshes;
-    std::map<std::weak_ptr<Texture>, Image, std::owner_less<>> _textures;
-    Buffers _stream;
+    template <class Source, class Copy>
+    using CopiesOf = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
+
+    std::unique_ptr<Vertices> RoomFor(const Mesh& mesh);
+
+    CopiesOf<const Mesh, std::unique_ptr<Vertices>> _meshes;
+    CopiesOf<const std::vector<uint32_t>, Buffer> _indices;
+    CopiesOf<Texture, Image> _textures;
+    // Those of the meshes that went last. A skinned figure is a new mesh of the same size in every frame, and
+    // buffers made anew that often leave the heap in shreds.
+    std::vector<std::unique_ptr<Vertices>> _spares;
+    Vertices _stream;
+    Buffer _streamIndices;
     TexturePtr _white;
 };

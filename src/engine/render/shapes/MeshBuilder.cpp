@@ -6,6 +6,7 @@ namespace {
 
 using Piece = MeshBuilder::Piece;
 
+constexpr std::array kLevelErrors{0.0f, 0.003f, 0.006f, 0.012f, 0.024f};
 constexpr float kSamePointSquared = 1e-10f;
 constexpr float kIndispensable = std::numeric_limits<float>::max();
 // A wrong normal or colour counts as an error of place: by this share of the width over which it is wrong.
@@ -102,7 +103,7 @@ struct Draft {
     }
 };
 
-using Drafts = std::array<Draft, Mesh::kLevelErrors.size()>;
+using Drafts = std::array<Draft, kLevelErrors.size()>;
 
 void AddToAll(Drafts& drafts, const Piece& piece, uint32_t firstVertex) {
     const bool bends = piece.bones.size() > 1;  // between its rows, however straight it is at rest
@@ -111,7 +112,7 @@ void AddToAll(Drafts& drafts, const Piece& piece, uint32_t firstVertex) {
         const Lines columns(first, sheet.columns, 1, sheet.rows, sheet.columns, false);
         const Lines rows(first, sheet.rows, sheet.columns, sheet.columns, 1, bends);
         for (size_t level = 0; level < drafts.size(); ++level) {
-            const float error = Mesh::kLevelErrors[level];
+            const float error = kLevelErrors[level];
             drafts[level].Add(piece, firstVertex, sheet.Triangles(columns.KeptAt(error), rows.KeptAt(error)));
         }
     }
@@ -146,7 +147,7 @@ MeshPtr MeshBuilder::Finish() const {
     for (size_t level = 0; level < drafts.size(); ++level) {
         const Draft& draft = drafts[level];
         if (level > 0 && draft.size() > (1 - kLeastSaving) * levels.back().count) continue;
-        levels.push_back({Mesh::kLevelErrors[level], sizeOf(indices), sizeOf(draft), sizeOf(draft.outlined)});
+        levels.push_back({kLevelErrors[level], sizeOf(indices), sizeOf(draft), sizeOf(draft.outlined)});
         indices.insert(indices.end(), draft.outlined.begin(), draft.outlined.end());
         indices.insert(indices.end(), draft.plain.begin(), draft.plain.end());
     }

@@ -11,6 +11,7 @@ constexpr int kPageSize = 1024;
 constexpr float kTexelsPerEm = Texture::kDistanceSpan / (GlyphAtlas::kOuterReach + GlyphAtlas::kInnerReach);
 // In ems: how far to each side of a segment the ink is probed.
 constexpr float kProbeDistance = 0.001f;
+constexpr int kLanes = 4;
 
 using Outline = std::vector<OutlineSegment>;
 
@@ -56,10 +57,11 @@ struct Grid {
     glm::ivec2 TexelAt(Vec2 point) const {
         return glm::clamp(glm::ivec2((point - topLeft) * Vec2(kTexelsPerEm, -kTexelsPerEm)), glm::ivec2(0), size - 1);
     }
-    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y * size.x + x); }
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y * (size.x + kLanes) + x); }
 };
 
-// To the nearest edge, up to `reach`.
+// To the nearest edge, up to `reach`. The rows are `kLanes` longer than the grid's, so that they can be worked through
+// in whole groups of that many texels, which the compiler turns into vector instructions.
 std::vector<float> SquaredDistances(const Outline& outline, const Grid& grid, float reach) {
     std::vector<float> distances(grid.IndexOf(0, grid.size.y), reach * reach);
     for (const OutlineSegment& segment : outline) {
@@ -68,11 +70,17 @@ std::vector<float> SquaredDistances(const Outline& outline, const Grid& grid, fl
         const glm::ivec2 low = grid.TexelAt(glm::min(segment.from, segment.to) - reach);
         const glm::ivec2 high = grid.TexelAt(glm::max(segment.from, segment.to) + reach);
         for (int y = high.y; y <= low.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vec2 offset = grid.CenterOf(x, y) - segment.from;
-                const Vec2 away = offset - run * Clamp01(glm::dot(offset, projector));
-                float& nearest = distances[grid.IndexOf(x, y)];
-                nearest = std::min(nearest, glm::dot(away, away));
+            for (int x = low.x; x <= high.x; x += kLanes) {
+                const Vec2 first = grid.CenterOf(x, y) - segment.from;
+                float* nearest = &distances[grid.IndexOf(x, y)];
+                for (int lane = 0; lane < kLanes; ++lane) {
+                    const float across = first.x + static_cast<float>(lane) * (1 / kTexelsPerEm);
+                    const float along = across * projector.x + first.y * projector.y;
+                    const float share = (std::abs(along) - std::abs(along - 1) + 1) / 2;  // held to 0..1, unbranched
+                    const float dx = across - run.x * share, dy = first.y - run.y * share;
+                    const float squared = dx * dx + dy * dy;
+                    nearest[lane] = squared < nearest[lane] ? squared : nearest[lane];
+                }
             }
         }
     }
@@ -87,7 +95,7 @@ std::vector<std::uint8_t> DistanceField(const Outline& outline, const Grid& grid
         for (int x = 0; x < grid.size.x; ++x) {
             const float distance = std::sqrt(distances[grid.IndexOf(x, y)]);
             const float outside = (line.IsInk(grid.CenterOf(x, y).x) ? -distance : distance) - weight;
-            texels.push_back(static_cast<std::uint8_t>(std::lround(Clamp01(GlyphAtlas::ValueAt(outside)) * UINT8_MAX)));
+            texels.push_back(static_cast<std::uint8_t>(Clamp01(GlyphAtlas::ValueAt(outside)) * UINT8_MAX + 0.5f));
         }
     }
     return texels;
