@@ -7,6 +7,7 @@
 void GuideTalkPanel::SetContent(const std::string& contentStr, bool isFirst) {
     const StringTemplate* row = StringTemplate::Tem(contentStr);
     TypeLine(row ? row->text : contentStr);
+    for (Node* pointer : ccPointers->children()) pointer->SetActive(pointer->name() == contentStr);
     if (!isFirst) ccDialogBox02_Animator->Play("DialogBox02_speak");
 }
 

@@ -16,4 +16,5 @@ public:
     // The backdrop, which covers the screen.
     Ref<Image> ccGuideTalkPanel_Image() const;
     Child<Animator> ccDialogBox02_Animator{this, "DialogBox02"};
+    Child<> ccPointers{this, "Pointers"};  // each child shows with the line whose key it is named after
 };
