@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr float kLargestShared = 600;
+constexpr float kLargestShared = 1200;
 // Sprites lie on a grid, with their edges repeated this far around them, so that the smaller copies of a page that
 // are drawn from afar do not mix neighbours.
 constexpr int kMargin = 4;

@@ -72,13 +72,14 @@ void Upload(const Texture& picture, const PixelRect& part, int levels, int left 
 
 }  // namespace
 
-// Asking for the same room again lets the device keep the memory, without waiting for the draws that read it.
 template <class T>
 void Uploads::Buffer::Fill(GLenum target, const std::vector<T>& data, GLenum usage) {
     const size_t bytes = BytesIn(data);
-    if (bytes > room) room = std::max(bytes, 2 * room);
     glBindBuffer(target, id);
-    glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, usage);
+    if (bytes > room) {
+        room = std::max(bytes, 2 * room);
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, usage);
+    }
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data.data());
 }
 
@@ -119,7 +120,7 @@ void Uploads::Bind(const MeshPtr& mesh) {
     if (isNew) vertices->second = RoomFor(*mesh);
     glBindVertexArray(vertices->second->array);
     if (!isNew) return;
-    vertices->second->buffer.Fill(GL_ARRAY_BUFFER, mesh->vertices(), GL_STATIC_DRAW);
+    vertices->second->buffer.Fill(GL_ARRAY_BUFFER, mesh->vertices(), GL_DYNAMIC_DRAW);
     const auto [indices, areNew] = _indices.try_emplace(mesh->sharedIndices());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->second.id);
     if (areNew) indices->second.Fill(GL_ELEMENT_ARRAY_BUFFER, mesh->indices(), GL_STATIC_DRAW);

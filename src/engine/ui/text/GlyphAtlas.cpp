@@ -11,6 +11,7 @@ constexpr int kPageSize = 1024;
 constexpr float kTexelsPerEm = Texture::kDistanceSpan / (GlyphAtlas::kOuterReach + GlyphAtlas::kInnerReach);
 // In ems: how far to each side of a segment the ink is probed.
 constexpr float kProbeDistance = 0.001f;
+constexpr float kUnseenBend = 0.0005f;  // in ems
 constexpr int kLanes = 4;
 
 using Outline = std::vector<OutlineSegment>;
@@ -48,6 +49,23 @@ bool IsBuried(const OutlineSegment& segment, const Outline& outline) {
     return isInk(middle + aside) && isInk(middle - aside);
 }
 
+// The segments that are edges, those that run on straight joined into one.
+Outline EdgesOf(const Outline& outline) {
+    Outline edges;
+    for (const OutlineSegment& segment : outline) {
+        if (segment.from == segment.to || IsBuried(segment, outline)) continue;
+        if (!edges.empty() && edges.back().to == segment.from) {
+            const Vec2 along = glm::normalize(edges.back().to - edges.back().from), step = segment.to - segment.from;
+            if (glm::distance(step, along * glm::length(step)) < kUnseenBend) {
+                edges.back().to = segment.to;
+                continue;
+            }
+        }
+        edges.push_back(segment);
+    }
+    return edges;
+}
+
 // The texels of a field, top row first.
 struct Grid {
     Vec2 topLeft;
@@ -64,8 +82,7 @@ struct Grid {
 // in whole groups of that many texels, which the compiler turns into vector instructions.
 std::vector<float> SquaredDistances(const Outline& outline, const Grid& grid, float reach) {
     std::vector<float> distances(grid.IndexOf(0, grid.size.y), reach * reach);
-    for (const OutlineSegment& segment : outline) {
-        if (segment.from == segment.to || IsBuried(segment, outline)) continue;
+    for (const OutlineSegment& segment : EdgesOf(outline)) {
         const Vec2 run = segment.to - segment.from, projector = run / glm::dot(run, run);
         const glm::ivec2 low = grid.TexelAt(glm::min(segment.from, segment.to) - reach);
         const glm::ivec2 high = grid.TexelAt(glm::max(segment.from, segment.to) + reach);
