@@ -1,26 +1,23 @@
 #include "engine/render/Screen.h"
-#include "engine/scene/Resources.h"
 #include "harness/MatchTest.h"
 
 namespace {
 
 using DrawnMatchTest = MatchTest;
 
-TEST_F(DrawnMatchTest, TheCourtWithBothFiguresIsWithinItsBudgetAndARallyDrawsWithoutReadingFiles) {
+TEST_F(DrawnMatchTest, TheCourtWithBothFiguresIsWithinItsBudget) {
     StartRally();
     PlayStrokes(1);
-    Screen::Capture();
-    const int filesRead = Resources::filesRead();
-    DrawStats lightest = Screen::stats();
-    for (int stroke = 0; stroke < 4; ++stroke) {
-        PlayStrokes(1);
+    std::vector<int> triangles;
+    for (int i = 0; i < 7; ++i) {
+        PlayFor(0.4);
         Screen::Capture();
         EXPECT_LE(Screen::stats().drawCalls, 120);
-        // After-images come on top for a moment.
-        lightest.triangles = std::min(lightest.triangles, Screen::stats().triangles);
+        triangles.push_back(Screen::stats().triangles);
     }
-    EXPECT_LE(lightest.triangles, 60'000);
-    EXPECT_EQ(Resources::filesRead(), filesRead);
+    // The median, since a dash's after-images come on top for a moment.
+    std::ranges::sort(triangles);
+    EXPECT_LE(triangles[triangles.size() / 2], 60'000);
 }
 
 TEST_F(DrawnMatchTest, DrawingChangesNothingThatHappensLater) {

@@ -43,6 +43,10 @@ bool PrintFigure(const std::string& figure, const std::string& target, bool met)
     return met;
 }
 
+Recorder::Recorder(Options options) : _options(std::move(options)) {
+    Display::Get().StartPreparing();
+}
+
 void Recorder::EndFrame(const std::function<std::string()>& stageNow) {
     Display::Get().DrawAndWait();
     const double time = std::chrono::duration<double, std::milli>(Clock::now() - _frameStart).count();

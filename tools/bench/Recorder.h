@@ -16,7 +16,8 @@ public:
         double slowFrame = 0;  // milliseconds; frames that take longer are listed, unless it is 0
     };
 
-    explicit Recorder(Options options) : _options(std::move(options)) {}
+    // Opens the display, as the game does before it loads.
+    explicit Recorder(Options options);
 
     // `stageNow` names what is on the screen; asking it is not timed.
     void EndFrame(const std::function<std::string()>& stageNow);

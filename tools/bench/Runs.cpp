@@ -54,7 +54,8 @@ public:
     }
 };
 
-bool PlayStandIn(HarnessOptions options, Recorder& recorder) {
+bool PlayStandIn(HarnessOptions options, const Recorder::Options& recording) {
+    Recorder recorder(recording);
     options.scene.clear();
     Harness engine(options);
     StandIn standIn;
@@ -66,7 +67,8 @@ bool PlayStandIn(HarnessOptions options, Recorder& recorder) {
     return recorder.Report();
 }
 
-bool PlayMenus(HarnessOptions options, Recorder& recorder) {
+bool PlayMenus(HarnessOptions options, const Recorder::Options& recording) {
+    Recorder recorder(recording);
     options.set["enableGuide"] = "false";
     options.store["gold"] = 1000;
     DrawnGame game(options, recorder);
@@ -83,7 +85,8 @@ bool PlayMenus(HarnessOptions options, Recorder& recorder) {
 }
 
 // The HUD's test buttons make each side cast a volley.
-bool PlayMatches(HarnessOptions options, Recorder& recorder) {
+bool PlayMatches(HarnessOptions options, const Recorder::Options& recording) {
+    Recorder recorder(recording);
     options.set.insert({{"enableGuide", "false"},
                         {"testSkill", "true"},
                         {"testPlayerSkillId", "2005"},
@@ -119,7 +122,8 @@ bool PlayMatches(HarnessOptions options, Recorder& recorder) {
     return recorder.Report();
 }
 
-bool PlayTutorial(HarnessOptions options, Recorder& recorder) {
+bool PlayTutorial(HarnessOptions options, const Recorder::Options& recording) {
+    Recorder recorder(recording);
     options.set["enableGuide"] = "true";
     DrawnGame game(options, recorder);
     SimulatedPlayer player(game);
@@ -134,7 +138,7 @@ bool PlayTutorial(HarnessOptions options, Recorder& recorder) {
     return recorder.Report();
 }
 
-bool PlayUndrawn(HarnessOptions options, Recorder&) {
+bool PlayUndrawn(HarnessOptions options, const Recorder::Options&) {
     options.set["enableGuide"] = "false";
     Harness game(options);
     SimulatedPlayer player(game);

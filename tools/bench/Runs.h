@@ -10,7 +10,7 @@ struct Run {
     const char* name;
     const char* description;
     // Prints its figures. False when one misses its target.
-    bool (*play)(HarnessOptions options, Recorder& recorder);
+    bool (*play)(HarnessOptions options, const Recorder::Options& recording);
 };
 
 std::span<const Run> AllRuns();

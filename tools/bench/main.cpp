@@ -31,10 +31,7 @@ int main(int argc, char** argv) try {
     for (const Run& run : AllRuns()) {
         if (std::ranges::count(chosen, run.name) == 0) continue;
         fmt::print("{}: {}\n", run.name, run.description);
-        ChildProcess child([&] {
-            Recorder recorder(recording);
-            return std::string(run.play(options, recorder) ? "met" : "missed");
-        });
+        ChildProcess child([&] { return std::string(run.play(options, recording) ? "met" : "missed"); });
         allMet &= child.Wait() == "met";
     }
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;

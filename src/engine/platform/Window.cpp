@@ -23,6 +23,7 @@ Window::Window(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the pointer
     _display = Display::OpenWindow(title);
+    _display->StartPreparing();
 }
 
 Window::~Window() = default;

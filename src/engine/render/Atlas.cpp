@@ -1,7 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/SvgSource.h"
+#include "engine/scene/Resources.h"
 
 std::shared_ptr<Atlas> Atlas::Load(const std::string& path) {
     return std::make_shared<Atlas>(path);
@@ -12,7 +12,7 @@ SpritePtr Atlas::Find(const std::string& name) {
     const std::string path = _path + "/" + name, file = path + ".svg";
     if (isNew && Resources::Exists(file)) {
         RunGuarded([&, &sprite = entry->second] {
-            const Element svg = Element::Parse(Resources::Load<SvgSource>(path)->text, file);
+            const Element svg = Element::Parse(Resources::ReadFile(file), file);
             sprite = std::make_shared<Sprite>(name, path, Vec2(svg.Get<float>("width"), svg.Get<float>("height")));
         });
     }

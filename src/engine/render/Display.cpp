@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
@@ -110,10 +109,35 @@ void Display::Open(const std::string& title, bool visible) {
     if (!_context) Fail("there is no OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(_window, RoundToInt(kSmallestHeight * Camera::kAspect), kSmallestHeight);
     if (visible) SDL_GL_SetSwapInterval(1);
-    _renderer = std::make_unique<Renderer>();
+}
+
+void Display::StartPreparing() {
+    const glm::ivec2 size(Fit(surfaceSize()).size());
+    SDL_GL_MakeCurrent(_window, nullptr);
+    _preparing = std::async(std::launch::async, [this, size] {
+        if (SDL_GL_MakeCurrent(_window, _context) != 0) return;  // then the first picture does it all
+        const auto letGo = [this](void*) { SDL_GL_MakeCurrent(_window, nullptr); };
+        const std::unique_ptr<void, decltype(letGo)> held(_context, letGo);
+        _renderer = std::make_unique<Renderer>();
+        _renderer->Rehearse(size.x, size.y);
+    });
+}
+
+Renderer& Display::renderer() {
+    if (_preparing.valid()) {
+        _preparing.wait();
+        SDL_GL_MakeCurrent(_window, _context);
+        _preparing.get();
+    }
+    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    return *_renderer;
 }
 
 void Display::Close() {
+    if (_preparing.valid()) {
+        _preparing.wait();
+        SDL_GL_MakeCurrent(_window, _context);
+    }
     _renderer.reset();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
@@ -133,16 +157,19 @@ Vec2 Display::windowSize() const {
     return size;
 }
 
+Vec2 Display::surfaceSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
 const RenderTarget& Display::DrawNext() {
-    const RenderTarget& picture =
-        _renderer->Draw(Frame::Gather(Camera::Main().Get()), Screen::width(), Screen::height(), false);
-    if (!std::exchange(_rehearsed, true)) _renderer->Rehearse();
-    return picture;
+    const Frame frame = Frame::Gather(Camera::Main().Get());
+    return renderer().Draw(frame, Screen::width(), Screen::height(), false);
 }
 
 void Display::Present() {
-    glm::ivec2 surface;
-    SDL_GL_GetDrawableSize(_window, &surface.x, &surface.y);
+    const glm::ivec2 surface(surfaceSize());
     const Rect place = Fit(surface);
     const glm::ivec2 from(place.min), to(place.max), size = to - from;
     Screen::SetSize(size.x, size.y);
@@ -164,7 +191,7 @@ void Display::DrawAndWait() {
 TexturePtr Display::Capture(const Camera* camera, bool transparent) {
     auto texture = std::make_shared<Texture>(Screen::width(), Screen::height());
     const int width = texture->width(), height = texture->height();
-    _renderer->Draw(Frame::Gather(camera), width, height, transparent).Bind();
+    renderer().Draw(Frame::Gather(camera), width, height, transparent).Bind();
     std::vector<uint8_t> pixels(texture->pixels().size());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (const GLenum error = glGetError()) {
@@ -180,6 +207,6 @@ TexturePtr Display::Capture(const Camera* camera, bool transparent) {
     return texture;
 }
 
-DrawStats Display::stats() const {
-    return _renderer->stats();
+DrawStats Display::stats() {
+    return renderer().stats();
 }

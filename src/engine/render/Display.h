@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -20,12 +21,15 @@ public:
 
     ~Display();
 
+    // Compiles the shaders on another thread, so that the game can load meanwhile. The first picture waits for it.
+    void StartPreparing();
+
     // Draws what the main camera sees and the canvases, fitted into the window.
     void Present();
     // Draws the same, and waits until the device has finished.
     void DrawAndWait();
     TexturePtr Capture(const Camera* camera, bool transparent);
-    DrawStats stats() const;
+    DrawStats stats();
 
     // Where the picture lies in a surface of that size: as large as fits, in the middle.
     static Rect Fit(Vec2 surface);
@@ -37,10 +41,12 @@ private:
 
     void Open(const std::string& title, bool visible);
     void Close();
+    Renderer& renderer();
     const RenderTarget& DrawNext();
+    Vec2 surfaceSize() const;
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<Renderer> _renderer;
-    bool _rehearsed = false;
+    std::future<void> _preparing;  // has the context meanwhile
 };

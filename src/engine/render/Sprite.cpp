@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpritePages.h"
-#include "engine/render/SvgSource.h"
+#include "engine/scene/Resources.h"
 
 Sprite::Sprite(TexturePtr texture, Vec2 pivot)
     : _size(texture->width(), texture->height()),

@@ -24,7 +24,10 @@ DrawList SceneSamples() {
     fading->SetColor("_Color", kWhite.WithAlpha(kHalfSeen));
     ghost->SetShader(Shader::Find("GhostShader"));
     ghost->SetTexture("_MainTex", std::make_shared<Texture>(8, 8));
-    for (const auto& material : {fading, ghost}) list.AddMesh(Speck(), material, Mat4(1));
+    const auto matte = std::make_shared<Material>();
+    matte->SetFloat("_Rim", 0);
+    for (const auto& material : {fading, ghost, matte}) list.AddMesh(Speck(), material, Mat4(1));
+    list.AddMesh(Speck(), matte, Mat4(1), {.receiveShadows = true});
     AddEachKindOfTriangle(list);
     return list;
 }
@@ -39,8 +42,8 @@ DrawList CanvasSamples(bool withModels) {
     return list;
 }
 
-void Paint(Painter& painter, const DrawList& list) {
-    const View view{list.viewpoint()};
+void Paint(Painter& painter, const DrawList& list, GLuint shadowMap = 0) {
+    const View view{.eye = list.viewpoint(), .shadowMap = shadowMap};
     painter.Prepare(list);
     for (const DrawList::Batch& batch : list.batches()) {
         batch.mesh ? painter.PaintMesh(batch, view) : painter.PaintTriangles(batch, view);
@@ -49,9 +52,12 @@ void Paint(Painter& painter, const DrawList& list) {
 
 }  // namespace
 
-void Rehearse(Painter& painter, const RenderTarget& stage, const RenderTarget& picture) {
+void Rehearse(Painter& painter, const RenderTarget& shadowMap, const RenderTarget& stage, const RenderTarget& picture) {
+    const DrawList scene = SceneSamples();
+    shadowMap.Bind();
+    painter.PaintDepth(scene.batches().front(), {});
     stage.Bind();
-    Paint(painter, SceneSamples());
+    Paint(painter, scene, shadowMap.texture());
     Paint(painter, CanvasSamples(true));
     picture.Bind();
     Paint(painter, CanvasSamples(false));

@@ -124,8 +124,11 @@ const RenderTarget& Renderer::Draw(const Frame& frame, int width, int height, bo
     return *_picture;
 }
 
-void Renderer::Rehearse() {
-    ::Rehearse(_painter, *_stage, *_picture);
+void Renderer::Rehearse(int width, int height) {
+    MakeTargets(width, height);
+    _painter.Reset();
+    ::Rehearse(_painter, _shadowMap, *_stage, *_picture);
+    SmoothInto(*_picture);
 }
 
 void Renderer::MakeTargets(int width, int height) {

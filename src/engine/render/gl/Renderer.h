@@ -16,8 +16,8 @@ public:
 
     // The picture holds until the next call. When `transparent`, there is no sky.
     const RenderTarget& Draw(const Frame& frame, int width, int height, bool transparent);
-    // After a first picture: gets the device ready for all else that may be drawn.
-    void Rehearse();
+    // Gets the device ready for pictures of that size, whatever they will show.
+    void Rehearse(int width, int height);
     DrawStats stats() const { return _painter.stats(); }
 
 private:
