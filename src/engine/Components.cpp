@@ -40,12 +40,11 @@ void RegisterEngineComponents() {
     Registry::Add<Node>();
     Registry::Add<Camera, Light, PostVolume>();
     Registry::Add<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, RingRenderer, LineRenderer, TrailRenderer>();
-    Registry::Add<Animator, Spline, SplineFollower, VirtualCamera, CameraDirector, CameraNoise, TargetGroup>();
+    Registry::Add<Animator, Spline, SplineFollower, ParticleSystem>();
+    Registry::Add<VirtualCamera, CameraDirector, CameraNoise, TargetGroup>();
     Registry::Add<AudioListener, AudioSource>();
-    Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, Text, WorldText>();
+    Registry::Add<Canvas, CanvasGroup, Mask, Image, RawImage, GifPlayer, Text, WorldText>();
     Registry::Add<HorizontalLayout, VerticalLayout, GridLayout, SizeFitter>();
-    Registry::Add<GifPlayer>();
     Registry::Add<Button, EventTrigger, ScrollView>();
     Registry::Add<PhysicsSettings, RigidBody, SphereCollider, CapsuleCollider, BoxCollider>();
-    Registry::Add<ParticleSystem>();
 }

@@ -24,11 +24,6 @@ Engine* sEngine = nullptr;
 
 }  // namespace
 
-// Made before the scene and destroyed after it, so components can count on them.
-struct Engine::Systems {
-    EventRouter events;
-};
-
 Engine& Engine::Get() {
     if (!sEngine) throw std::logic_error("no engine is running");
     return *sEngine;
@@ -37,24 +32,22 @@ Engine& Engine::Get() {
 Engine::Engine(Outside outside)
     : _outside(std::move(outside)),
       _random(_outside.seeds()),
-      _store(std::make_unique<SaveStore>(_outside.dataFolder)) {
+      _store(std::make_unique<SaveStore>(_outside.dataFolder)),
+      _events(std::make_unique<EventRouter>()) {
     if (sEngine) throw std::logic_error("an engine is already running");
     sEngine = this;
     Time::Reset();
     Resources::SetFolder(_outside.assetFolder);
     Audio::SetDevice(_outside.sound);
     RegisterEngineComponents();
-    _systems = std::make_unique<Systems>();
     _scene = std::make_unique<Scene>();
 }
 
 Engine::~Engine() {
-    _shuttingDown = true;
     _scene->Clear();
     Tween::Clear();
     _store->Flush();
     _scene.reset();
-    _systems.reset();
     Audio::SetDevice(nullptr);
     Resources::SetFolder({});
     sEngine = nullptr;
@@ -62,7 +55,7 @@ Engine::~Engine() {
 
 void Engine::Start(std::string sceneName) {
     _scene->Load(std::move(sceneName));
-    _scene->RunPendingLoad();
+    if (!_scene->RunPendingLoad()) throw std::runtime_error("cannot start from the assets in " + _outside.assetFolder);
 }
 
 void Engine::Frame(float realDelta) {
@@ -80,7 +73,7 @@ void Engine::Frame(float realDelta) {
     Physics::Interpolate(Time::fixedStepShare());
 
     _input.TakeQueued();
-    events().Route(_input);
+    _events->Route(_input);
 
     _scene->RunHook(Component::kUpdate);
     _scene->scheduler().Step();
@@ -106,10 +99,6 @@ void Engine::SetBackground(bool inBackground) {
     _scene->TellBackground(inBackground);
     // An app in the background may be ended without another word.
     if (inBackground) _store->Flush();
-}
-
-EventRouter& Engine::events() {
-    return _systems->events;
 }
 
 void Engine::DeliverHostMessages() {

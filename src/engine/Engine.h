@@ -20,37 +20,32 @@ public:
     // Destroys the scene, with its hooks, and commits the save.
     ~Engine();
 
-    // Loads the first scene, and any that its components ask for as they wake.
+    // Loads the first scene, and any that its components ask for as they wake. Throws when one does not load.
     void Start(std::string sceneName);
     // One frame, `realDelta` seconds after the last. Does nothing in the background.
     void Frame(float realDelta);
 
     bool inBackground() const { return _inBackground; }
     void SetBackground(bool inBackground);
-    // True while the scene is being destroyed for good.
-    bool shuttingDown() const { return _shuttingDown; }
 
     const Outside& outside() const { return _outside; }
     DateTime wallClock() const { return _outside.wallClock(); }
     SaveStore& store() { return *_store; }
     Input& input() { return _input; }
-    EventRouter& events();
+    EventRouter& events() { return *_events; }
     // For draws that decide the game. What only decides looks has a source of its own.
     RandomSource& random() { return _random; }
 
     int targetFrameRate = 30;
 
 private:
-    struct Systems;
-
     void DeliverHostMessages();
 
     Outside _outside;
     Input _input;
     RandomSource _random;
     std::unique_ptr<SaveStore> _store;
-    std::unique_ptr<Systems> _systems;
+    std::unique_ptr<EventRouter> _events;
     std::unique_ptr<Scene> _scene;
     bool _inBackground = false;
-    bool _shuttingDown = false;
 };

@@ -6,7 +6,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 
+#include "app/DesktopHost.h"
+#include "engine/platform/SaveStore.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "support/EngineTest.h"
@@ -59,7 +63,8 @@ protected:
         setenv("ALSOFT_DRIVERS", "null", 1);
     }
 
-    static std::string GameCommand() { return fmt::format("'{}' 2>&1", GAME_PROGRAM); }
+    // The time limit passes signals and the exit status on.
+    static std::string GameCommand() { return fmt::format("timeout --foreground 120 '{}' 2>&1", GAME_PROGRAM); }
 
     static void Perform(const std::string& actions) {
         ASSERT_EQ(Command(fmt::format("xdotool search --sync --onlyvisible --name {} {}", kTitle, actions)).Wait(), 0);
@@ -69,14 +74,17 @@ protected:
         for (int frame = 0; frame < kPatience; ++frame) {
             const float realDelta = window.AwaitFrame(60);
             window.PollEvents(engine().input());
-            engine().Frame(realDelta);
+            _host.RunFrame(engine(), realDelta, window.minimised());
             window.Present();
             if (done()) return true;
         }
         return false;
     }
 
+    std::string dataFolder() const { return _home / "tennis-duel"; }
+
 private:
+    DesktopHost _host;
     TempFolder _home;
     Command _server{"Xvfb -displayfd 1 -noreset -screen 0 1200x800x24 2>/dev/null"};
 };
@@ -100,18 +108,39 @@ TEST_F(WindowTest, AClickAndTheBackKeyArriveInAWindowOfAnyShape) {
     EXPECT_TRUE(RunUntil(window, [&] { return engine().input().backKeyPressed(); }));
 }
 
-TEST_F(WindowTest, TheGameEndsInOrderOnASignal) {
+TEST_F(WindowTest, MinimisedTheGameIsInTheBackgroundAndALongFrameIsCapped) {
+    Window window(kTitle);
+    RunUntil(window, [] { return true; });
+    // With no window manager, this is all that minimising comes to.
+    Perform("windowunmap --sync %1");
+    ASSERT_TRUE(RunUntil(window, [&] { return engine().inBackground(); }));
+    ASSERT_EQ(Command(fmt::format("xdotool search --name {} windowmap --sync %1", kTitle)).Wait(), 0);
+    EXPECT_TRUE(RunUntil(window, [&] { return !engine().inBackground(); }));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(window.AwaitFrame(60), 0.1f);
+}
+
+// The game's first write is made to fail, so that it still has something to save when the signal comes.
+TEST_F(WindowTest, ASignalEndsTheGameInOrderAndCommitsTheSave) {
     for (const int signal : {SIGINT, SIGTERM}) {
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder() + "/save.new");
         Command game(GameCommand());
-        ASSERT_EQ(Command("timeout 60 xdotool search --sync --onlyvisible --name 'Tennis Duel'").Wait(), 0);
+        for (std::string line; !line.starts_with("Cannot save");) {
+            line = game.ReadLine();
+            ASSERT_NE(line, "");
+        }
+        std::filesystem::remove(dataFolder() + "/save.new");
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0);
+        EXPECT_FALSE(SaveStore(dataFolder()).values().empty());
     }
 }
 
 TEST_F(WindowTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
     unsetenv("DISPLAY");
-    Command game("timeout 60 " + GameCommand());
+    Command game(GameCommand());
     EXPECT_THAT(game.ReadLine(), testing::HasSubstr("no display"));
     EXPECT_EQ(game.ReadLine(), "");
     EXPECT_EQ(game.Wait(), EXIT_FAILURE);

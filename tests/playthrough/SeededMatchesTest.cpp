@@ -3,14 +3,11 @@
 #include "engine/core/RandomSource.h"
 #include "engine/ui/Canvas.h"
 #include "harness/MatchTest.h"
+#include "support/Workload.h"
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kSeeds = 4, kMatchesPerSeed = 2;
-#else
-constexpr int kSeeds = 40, kMatchesPerSeed = 5;
-#endif
+constexpr int kSeeds = Workload(40, 4), kMatchesPerSeed = Workload(5, 2);
 
 // Seconds of game time, which a revive offer that runs out comes nearest to, and of real time.
 constexpr double kLongestLull = 20, kLongestWithPauses = 300;

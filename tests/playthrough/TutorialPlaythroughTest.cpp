@@ -5,6 +5,7 @@
 #include "game/match/GameManager.h"
 #include "game/record/RecordUtil.h"
 #include "game/record/TempDataManager.h"
+#include "support/Workload.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/TutorialTest.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using testing::SizeIs;
 
-constexpr int kSeeds = 25;
+constexpr int kSeeds = Workload(25, 2);
 
 class TutorialPlaythroughTest : public TutorialTest {
 protected:

@@ -8,6 +8,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ValueFormat.h"
 #include "harness/Harness.h"
 
 namespace {
@@ -41,13 +42,6 @@ double Number(std::string_view text) {
 Vec2 Point(std::string_view text) {
     const auto [x, y] = SplitWord(text);
     return {Number(x), Number(y)};
-}
-
-// The place of `word` in `words`.
-int Choice(std::string_view word, std::initializer_list<std::string_view> words) {
-    const auto found = std::ranges::find(words, word);
-    if (found == words.end()) Expected(fmt::format("{}", fmt::join(words, " or ")), word);
-    return static_cast<int>(found - words.begin());
 }
 
 template <class T>
@@ -163,17 +157,17 @@ const Commands<void> kOrders = {
     {"up", [](Harness& game, std::string_view rest) { game.Up(Point(rest)); }},
     {"key",
      [](Harness& game, std::string_view rest) {
-         Choice(rest, {"back"});
+         ParseChoice(rest, {"back"});
          game.PressBack();
      }},
     {"app",
      [](Harness& game, std::string_view rest) {
-         game.SetBackground(Choice(rest, {"foreground", "background"}));
+         game.SetBackground(ParseChoice(rest, {"foreground", "background"}));
      }},
     {"clock", [](Harness& game, std::string_view rest) { game.MoveClock(Number(rest)); }},
     {"adverts",
      [](Harness& game, std::string_view rest) {
-         game.SetAdverts(static_cast<AdvertMode>(Choice(rest, {"watch", "cancel", "none", "manual"})));
+         game.SetAdverts(static_cast<AdvertMode>(ParseChoice(rest, {"watch", "cancel", "none", "manual"})));
      }},
     {"message",
      [](Harness& game, std::string_view rest) {

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <climits>
 #include <iostream>
 
 #include "drive/Driver.h"
@@ -33,7 +34,7 @@ void AddOptions(CLI::App& app, HarnessOptions& options) {
     app.add_option("--seed", options.seed, "Every random draw follows from it")->capture_default_str();
     app.add_option_function<std::string>("--now", setNow, "Local time at the start")
         ->default_str(options.now.ToString());
-    app.add_option("--fps", options.fps, "Frames per second")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--fps", options.fps, "Frames per second")->check(CLI::Range(1, INT_MAX))->capture_default_str();
     app.add_option("--language", options.language, "english, chinesesimplified, ...")->capture_default_str();
     app.add_option_function<std::string>("--platform", setPlatform, "By default android")
         ->check(CLI::IsMember({"android", "desktop"}));

@@ -99,14 +99,22 @@ std::optional<std::string> Harness::Tap(std::string_view path) {
     if (!target.GetAbove<Canvas>()) throw std::invalid_argument(fmt::format("\"{}\" is on no canvas", path));
     const Vec2 point = Canvas::BoundsOf(target).center();
 
+    // Nobody can touch an app in the background, and a press must not wait there for its return.
+    if (_engine->inBackground()) {
+        Step(2);
+        return std::nullopt;
+    }
+
     // A press may destroy the node that takes it, so the name of the likely one is noted first.
     const Ref<Node> likely = EventRouter::PressTargetAt(point);
-    const std::optional<std::string> likelyName = likely ? std::optional(likely->name()) : std::nullopt;
+    std::optional<std::string> hit = likely ? std::optional(likely->name()) : std::nullopt;
     Down(point);
     Step();
-    const Ref<Node> taker = _engine->inBackground() ? nullptr : _engine->events().lastPressed();
-    std::optional<std::string> hit = likely ? std::nullopt : likelyName;
-    if (taker) hit = taker->name();
+    if (const Ref<Node> taker = _engine->events().lastPressed()) {
+        hit = taker->name();
+    } else if (likely) {
+        hit.reset();
+    }
     Up(point);
     Step();
     return hit;

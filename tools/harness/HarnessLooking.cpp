@@ -1,11 +1,12 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -81,6 +82,11 @@ Harness::Stats Harness::stats() const {
 }
 
 DrawStats Harness::Shot(const std::string& file) {
-    ReplaceFile(file, Screen::Capture()->EncodePng());
+    // Written in place, not replaced: the name may be that of a device or a pipe.
+    const std::string png = Screen::Capture()->EncodePng();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << png << std::flush)) throw std::runtime_error("cannot write " + file);
     return Screen::stats();
 }

@@ -96,10 +96,6 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return AddUnits(*this, seconds, TimeSpan::kTicksPerSecond);
 }
 
-DateTime DateTime::AddMinutes(double minutes) const {
-    return AddUnits(*this, minutes, TimeSpan::kTicksPerMinute);
-}
-
 DateTime DateTime::AddHours(double hours) const {
     return AddUnits(*this, hours, TimeSpan::kTicksPerHour);
 }

@@ -58,7 +58,6 @@ public:
     DateTime date() const { return DateTime(_ticks - _ticks % TimeSpan::kTicksPerDay); }
 
     DateTime AddSeconds(double seconds) const;
-    DateTime AddMinutes(double minutes) const;
     DateTime AddHours(double hours) const;
     DateTime AddDays(double days) const;
 

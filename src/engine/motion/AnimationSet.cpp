@@ -70,11 +70,6 @@ void Finish(AnimationState& state, const Element& element) {
 }  // namespace
 
 std::shared_ptr<AnimationSet> AnimationSet::Load(const std::string& path) {
-    static std::set<std::string> sBeingRead;
-    if (!sBeingRead.insert(path).second) throw AssetError(fmt::format("\"{}\" includes itself", path));
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> reading(
-        &path, [](const std::string* read) { sBeingRead.erase(*read); });
-
     const Element root = Resources::ReadXml(path);
     auto set = std::make_shared<AnimationSet>();
     set->Read(root);

@@ -15,7 +15,7 @@ void ParticleSystem::Draw(DrawList& list) {
     const Mat4 toWorld = _space == Space::World ? Mat4(1) : Compose(node().position(), node().rotation(), scale);
 
     std::vector<DrawVertex> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<std::uint32_t> indices;
     vertices.reserve(4 * _particles.size());
     indices.reserve(6 * _particles.size());
     for (const Particle& particle : _particles) {
@@ -34,7 +34,7 @@ void ParticleSystem::Draw(DrawList& list) {
         const auto [across, upward] = AxesOf(particle.angle, center, velocity, list.viewpoint());
         const Vec3 right = across * half.x, up = upward * half.y;
 
-        const auto first = static_cast<uint32_t>(vertices.size());
+        const auto first = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), {{center - right + up, uv0, color},
                                          {center + right + up, {uv1.x, uv0.y}, color},
                                          {center + right - up, uv1, color},

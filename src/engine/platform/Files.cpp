@@ -71,7 +71,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::string unfinished = path + ".unfinished";
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
     WriteAndSync(unfinished, bytes);
-    std::filesystem::rename(unfinished, path);
+    try {
+        std::filesystem::rename(unfinished, path);
+    } catch (const std::system_error&) {
+        unlink(unfinished.c_str());
+        throw;
+    }
 }
 
 void WriteAndSync(const std::string& path, std::string_view bytes) {

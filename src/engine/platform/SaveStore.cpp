@@ -109,11 +109,6 @@ void SaveStore::Remove(std::string_view key) {
     _changed |= _values.erase(std::string(key)) > 0;
 }
 
-void SaveStore::RemoveAll() {
-    _changed |= !_values.empty();
-    _values.clear();
-}
-
 void SaveStore::Commit() {
     if (_commitsToSkip > 0) {
         --_commitsToSkip;

@@ -28,7 +28,6 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string value);
     void Remove(std::string_view key);
-    void RemoveAll();
 
     // Called at the end of every frame; free when nothing changed. After a failure it rests for some frames.
     void Commit();

@@ -56,12 +56,12 @@ void Scene::Load(std::string name) {
     _pendingLoad = std::move(name);
 }
 
-void Scene::RunPendingLoad() {
+bool Scene::RunPendingLoad() {
     while (!_pendingLoad.empty()) {
         std::unique_ptr<Node> next;
         const std::string name = std::exchange(_pendingLoad, {});
         RunGuarded([&] { next = Template::Load("Scenes/" + name)->Build(); });
-        if (!next) return;
+        if (!next) return false;
         _name = name;
 
         std::vector<Ref<Node>> leaving;
@@ -79,6 +79,7 @@ void Scene::RunPendingLoad() {
         }
         for (const auto& component : waking) component->Refresh();
     }
+    return true;
 }
 
 Ref<Node> Scene::Find(std::string_view name) const {

@@ -55,7 +55,7 @@ private:
     void RunStarts();
     void RunHook(Component::FrameHook hook);
     void RunDestruction();
-    void RunPendingLoad();
+    bool RunPendingLoad();  // false when a scene did not load
     void TellBackground(bool inBackground);
     void Clear();
 

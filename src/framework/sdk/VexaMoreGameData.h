@@ -17,7 +17,8 @@ struct MoreGameInfo {
     std::string url;          // the store page
     int priority = 1;         // its weight when a card is picked
 
-    bool Completed = false;  // the cached picture is verified or freshly downloaded
+    std::string TempGifPath;  // for the screen that shows the cards
+    bool Completed = false;   // the cached picture is verified or freshly downloaded
 
     std::string GifLocalPath() const;
 };

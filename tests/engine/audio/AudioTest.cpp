@@ -162,4 +162,11 @@ TEST_F(AudioTest, PreloadedEffectsReadNoFileAndMusicIsLetGo) {
     EXPECT_TRUE(music.expired());
 }
 
+TEST(SoundDevice, WithoutOneThereIsOneLineOnStandardError) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SoundDevice::Open(), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*no sound device[^\n]*\n"));
+}
+
 }  // namespace

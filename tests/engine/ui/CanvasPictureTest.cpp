@@ -127,4 +127,17 @@ TEST_F(CanvasPictureTest, AModelTakesItsPlaceInTheOrderAndIsMasked) {
     EXPECT_THAT(At(0, 210), Is(kBlackPixel));
 }
 
+TEST_F(CanvasPictureTest, ParticlesTakeTheirPlaceInTheOrderAtAnyDepthAndAreMasked) {
+    Draw(R"(<Node size="800 100"><Image color="#0000FF"/></Node>
+            <Node size="600 400" position="-200 0"><Mask/>
+              <Node position="200 0 1900"><ParticleSystem burst="1" size="600" colors="#FF0000"/></Node>
+            </Node>
+            <Node size="40" position="0 0 -1900"><Image color="#00FF00"/></Node>)");
+    Step();
+    Capture();
+    EXPECT_EQ(Across(0), ".brgrb.");
+    EXPECT_THAT(At(110, 0), Is(kBluePixel));
+    EXPECT_THAT(At(0, 210), Is(kBlackPixel));
+}
+
 }  // namespace

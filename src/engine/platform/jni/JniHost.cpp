@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kTextType = "Ljava/lang/String;";
 constexpr jint kLocalReferences = 64;
 
-std::mutex receiverMutex;
-HostChannel* receiver = nullptr;
+std::mutex sReceiverMutex;
+HostChannel* sReceiver = nullptr;
 
 // The calling thread's way into Java. The local references made while it lives are freed with it.
 class JavaScope {
@@ -107,13 +107,13 @@ struct JavaArguments {
 void JNICALL SendToGame(JNIEnv* env, jclass, jstring objectName, jstring method, jstring text) {
     const auto read = [env](jstring each) { return FromJava(env, each).value_or(""); };
     HostMessage message{read(objectName), read(method), read(text)};
-    const std::lock_guard lock(receiverMutex);
-    if (receiver && !env->ExceptionCheck()) receiver->Post(std::move(message));
+    const std::lock_guard lock(sReceiverMutex);
+    if (sReceiver && !env->ExceptionCheck()) sReceiver->Post(std::move(message));
 }
 
 void SetReceiver(HostChannel* host) {
-    const std::lock_guard lock(receiverMutex);
-    receiver = host;
+    const std::lock_guard lock(sReceiverMutex);
+    sReceiver = host;
 }
 
 }  // namespace
