@@ -129,6 +129,11 @@ void Renderer::Rehearse(int width, int height) {
     _painter.Reset();
     ::Rehearse(_painter, _shadowMap, *_stage, *_picture);
     SmoothInto(*_picture);
+
+    const RenderTarget scrap(RenderTarget::Kind::Color, 3, 3);
+    _picture->Bind();
+    _post.Use();
+    CoverScreenWith(scrap);
 }
 
 void Renderer::MakeTargets(int width, int height) {
