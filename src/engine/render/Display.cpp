@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
@@ -53,6 +56,13 @@ Vec2 FirstWindowSize() {
         room = glm::min(room, Vec2(desktop.w, desktop.h) * kShareOfDesktop);
     }
     return Display::Fit(room).size();
+}
+
+// The threads that prepared the first picture leave heaps behind that no other thread would use.
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Unpremultiply(std::span<uint8_t> row) {
@@ -165,7 +175,10 @@ Vec2 Display::surfaceSize() const {
 
 const RenderTarget& Display::DrawNext() {
     const Frame frame = Frame::Gather(Camera::Main().Get());
-    return renderer().Draw(frame, Screen::width(), Screen::height(), false);
+    const bool isFirst = _preparing.valid();
+    const RenderTarget& picture = renderer().Draw(frame, Screen::width(), Screen::height(), false);
+    if (isFirst) GiveBackFreeMemory();
+    return picture;
 }
 
 void Display::Present() {
