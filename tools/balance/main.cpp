@@ -111,7 +111,8 @@ void Report(const char* who, float timingError, int seeds) {
         fmt::print("  {:<36}{:6.1f}\n", figure, sum / seeds);
     };
     row("wins among the first 5", [](Career c) { return kFirstMatches * Mean(&c.won[0], &c.won[kFirstMatches]); });
-    row("% won of matches 30 to 50", [](Career c) { return 100 * Mean(c.won.begin() + kFirstLateMatch - 1, c.won.end()); });
+    row("% won of matches 30 to 50",
+        [](Career c) { return 100 * Mean(c.won.begin() + kFirstLateMatch - 1, c.won.end()); });
     row("median match, seconds", [](Career c) { return std::ranges::sort(c.seconds), c.seconds[kMatches / 2]; });
     row("% of matches ended by a death", [](Career c) { return 100.0 * c.byDeath / kMatches; });
     row("opponent's level in match 50", [](Career c) { return c.enemyLevels.back(); });

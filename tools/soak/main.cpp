@@ -6,7 +6,8 @@
 #include "support/ChildProcess.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Tries to break Tennis Duel, once for each of several seeds. A failure names the seed that repeats it.");
+    CLI::App app(
+        "Tries to break Tennis Duel, once for each of several seeds. A failure names the seed that repeats it.");
     std::uint32_t firstSeed = 1;
     int seeds = 8, kills = 0, matches = 0;
     double hours = 1;

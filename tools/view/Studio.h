@@ -23,7 +23,7 @@ struct StudioOptions {
 struct Take {
     std::string subject;
     std::string state;
-    float time = 0;               // seconds into the state; without one, seconds that the engine runs
+    float time = 0;              // seconds into the state; without one, seconds that the engine runs
     std::optional<float> share;  // instead of `time`: how far through the state
     float turn = 0;
 };

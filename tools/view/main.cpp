@@ -34,7 +34,8 @@ void AddOptions(CLI::App& app, Request& request, Outside& outside) {
     const auto addList = [&](const char* name, auto& list, const char* help) {
         app.add_option(name, list, help)->allow_extra_args(false)->delimiter(',');
     };
-    app.add_option("subject", request.subjects, "Resource paths, folders of them ending in /, or .xml files")->required();
+    app.add_option("subject", request.subjects, "Resource paths, folders of them ending in /, or .xml files")
+        ->required();
     app.add_option("-o,--output", request.output, "The PNG to write");
     app.add_option("--height", studio.height, "Of one picture, in pixels");
     app.add_option("--columns", request.columns, "Pictures in a row of the sheet");
@@ -53,7 +54,8 @@ void AddOptions(CLI::App& app, Request& request, Outside& outside) {
     addList("--show", studio.shown, "Nodes to activate");
     addList("--hide", studio.hidden, "Nodes to deactivate");
     addList("--attach", studio.attachments, "NODE=TEMPLATE: puts a copy below the node");
-    app.add_option("--set", studio.settings, "NODE:PROPERTY=VALUE or NODE:CLASS.PROPERTY=VALUE")->allow_extra_args(false);
+    app.add_option("--set", studio.settings, "NODE:PROPERTY=VALUE or NODE:CLASS.PROPERTY=VALUE")
+        ->allow_extra_args(false);
     app.add_flag("--canvas", studio.onCanvas, "Puts the subject on a canvas, as is done for all below UI/");
     app.add_option("--language", outside.language, "english, chinesesimplified, ...");
     app.add_option("--assets", outside.assetFolder, "The built assets");
@@ -62,7 +64,8 @@ void AddOptions(CLI::App& app, Request& request, Outside& outside) {
 std::vector<Take> ListTakes(const Request& request) {
     std::vector<Take> takes;
     for (const std::string& subject : request.subjects) {
-        for (const std::string& path : subject.ends_with('/') ? Resources::List(subject, ".xml") : std::vector{subject}) {
+        for (const std::string& path :
+             subject.ends_with('/') ? Resources::List(subject, ".xml") : std::vector{subject}) {
             takes.push_back({path});
         }
     }

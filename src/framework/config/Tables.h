@@ -168,11 +168,11 @@ struct SkillTemplate : Table<SkillTemplate> {
     std::string name;
     int rarity = 0;  // 1 to 4
     std::string icon, model, hitEff, trail;
-    float interval = 0;    // seconds between a volley's balls; of a time slow, energy drained per real second
-    std::string duration;  // comma list: each ball's seconds on its route; of a time slow, the time scale
-    int number = 0;        // balls in a volley
-    std::string damage;    // comma list: each ball's damage ratio
-    int perfectTimes = 0;  // a powered ball's head start in the Perfect streak
+    float interval = 0;     // seconds between a volley's balls; of a time slow, energy drained per real second
+    std::string duration;   // comma list: each ball's seconds on its route; of a time slow, the time scale
+    int number = 0;         // balls in a volley
+    std::string damage;     // comma list: each ball's damage ratio
+    int perfectTimes = 0;   // a powered ball's head start in the Perfect streak
     std::string routeName;  // comma list; empty for a powered ball
     std::string anim;
     bool canMiss = false, forceDamage = false;

@@ -71,8 +71,10 @@ void VexaApplicationStandaloneImp::ClickNativeAd(String adId) {
     Log::Info("ClickNativeAd:{}", adId);
 }
 
-void VexaApplicationStandaloneImp::InitAvidlyAdConfigWithGameAccountId(String gameAccountId, int completeTask, int isPaid, Action) {
-    Log::Info("InitAvidlyAdConfigWithGameAccountId:  gameAccountId:{}  completeTask:{}  isPaid:{} ", gameAccountId, completeTask, isPaid);
+void VexaApplicationStandaloneImp::InitAvidlyAdConfigWithGameAccountId(String gameAccountId, int completeTask,
+                                                                       int isPaid, Action) {
+    Log::Info("InitAvidlyAdConfigWithGameAccountId:  gameAccountId:{}  completeTask:{}  isPaid:{} ", gameAccountId,
+              completeTask, isPaid);
 }
 
 void VexaApplicationStandaloneImp::SendEmail(String subject, String recipients, String emailBody) {

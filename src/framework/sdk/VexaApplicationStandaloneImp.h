@@ -31,7 +31,8 @@ public:
     // A picture's address and the advert's id.
     std::string LoadNativeAdInfo() override { return "https://example.invalid/advert.png#^#sample"; }
     void ClickNativeAd(String adId) override;
-    void InitAvidlyAdConfigWithGameAccountId(String gameAccountId, int completeTask, int isPaid, Action callback) override;
+    void InitAvidlyAdConfigWithGameAccountId(String gameAccountId, int completeTask, int isPaid,
+                                             Action callback) override;
 
     void SendEmail(String subject, String recipients, String emailBody) override;
     void QuitApp() override;

@@ -34,8 +34,8 @@ public:
                          ED_1Param<T&> tweencallback = {}, float delay = 0) {
         T& panel = BriskUtils::InstantiateTemplate(path, parent)->Add<T>();
         callback(panel);
-        PlayEntrance(panel, type, duration, ease, [&panel, tweencallback](EffectWidget&) { tweencallback(panel); },
-                     delay);
+        PlayEntrance(
+            panel, type, duration, ease, [&panel, tweencallback](EffectWidget&) { tweencallback(panel); }, delay);
         return panel;
     }
 

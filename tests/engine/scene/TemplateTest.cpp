@@ -88,7 +88,8 @@ TEST_F(TemplateTest, AFaultNamesFileLineAndNameAndLeavesNothingInTheScene) {
     for (const auto& [xml, name] : faults) {
         Resources::SetFolder(engine().outside().assetFolder);
         Write("Bad", "<Node>\n<Node from=\"Pair\"/>\n" + xml + "\n</Node>");
-        EXPECT_THAT([] { Instantiate("Bad"); }, ThrowsMessage<AssetError>(AllOf(HasSubstr("Bad.xml:3"), HasSubstr(name))));
+        EXPECT_THAT([] { Instantiate("Bad"); },
+                    ThrowsMessage<AssetError>(AllOf(HasSubstr("Bad.xml:3"), HasSubstr(name))));
         EXPECT_EQ(scene().nodeCount(), 0);
     }
 }

@@ -23,7 +23,9 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
         {R"(<HorizontalLayout spacing="20"/>)", {-160, -25, -60, 25}, {-40, -50, 160, 50}},
         {R"(<HorizontalLayout align="right bottom" padding="1 2 3 4"/>)", {-3, -198, 97, -148}, {97, -198, 297, -98}},
         {R"(<HorizontalLayout childWidth="fill" spacing="100"/>)", {-300, -25, -50, 25}, {50, -50, 300, 50}},
-        {R"(<VerticalLayout align="top" childWidth="fill" padding="10"/>)", {-290, 140, 290, 190}, {-290, 40, 290, 140}},
+        {R"(<VerticalLayout align="top" childWidth="fill" padding="10"/>)",
+         {-290, 140, 290, 190},
+         {-290, 40, 290, 140}},
         {R"(<GridLayout cellSize="290 100" spacing="20"/>)", {-300, -50, -10, 50}, {10, -50, 300, 50}},
         {R"(<GridLayout cellSize="80" columns="1" align="top left"/>)", {-300, 120, -220, 200}, {-300, 40, -220, 120}},
     };

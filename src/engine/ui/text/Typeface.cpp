@@ -71,7 +71,8 @@ void Typeface::Closer::operator()(FT_LibraryRec_* library) const {
 Typeface::Typeface(const std::string& file, float weight) : _weight(weight) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) _library.reset(library);
-    if (!_library || FT_New_Face(library, Resources::FullPath(file).c_str(), 0, &_face) != 0 || !FT_IS_SCALABLE(_face)) {
+    if (!_library || FT_New_Face(library, Resources::FullPath(file).c_str(), 0, &_face) != 0 ||
+        !FT_IS_SCALABLE(_face)) {
         throw AssetError(file + ": the font is missing or broken");
     }
     _kerning = KerningTable(ReadTable(_face, TTAG_GPOS));
@@ -93,11 +94,16 @@ float Typeface::Kerning(unsigned left, unsigned right) const {
 
 std::vector<OutlineSegment> Typeface::Outline(unsigned glyph) const {
     using Point = const FT_Vector*;
-    static constexpr FT_Outline_Funcs kTracer{
-        .move_to = MovePen,
-        .line_to = [](Point to, void* pen) { return TracePen(pen, {to}); },
-        .conic_to = [](Point control, Point to, void* pen) { return TracePen(pen, {control, to}); },
-        .cubic_to = [](Point first, Point second, Point to, void* pen) { return TracePen(pen, {first, second, to}); }};
+    static constexpr FT_Outline_Funcs kTracer{.move_to = MovePen,
+                                              .line_to = [](Point to, void* pen) { return TracePen(pen, {to}); },
+                                              .conic_to =
+                                                  [](Point control, Point to, void* pen) {
+                                                      return TracePen(pen, {control, to});
+                                                  },
+                                              .cubic_to =
+                                                  [](Point first, Point second, Point to, void* pen) {
+                                                      return TracePen(pen, {first, second, to});
+                                                  }};
     Pen pen{EmsPerUnit()};
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) != 0) return {};
     if (FT_Outline_Decompose(&_face->glyph->outline, &kTracer, &pen) != 0) return {};
