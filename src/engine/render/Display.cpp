@@ -126,7 +126,10 @@ void Display::StartPreparing() {
     SDL_GL_MakeCurrent(_window, nullptr);
     _preparing = std::async(std::launch::async, [this, size] {
         if (SDL_GL_MakeCurrent(_window, _context) != 0) return;  // then the first picture does it all
-        const auto letGo = [this](void*) { SDL_GL_MakeCurrent(_window, nullptr); };
+        const auto letGo = [this](void*) {
+            SDL_GL_MakeCurrent(_window, nullptr);
+            SDL_TLSCleanup();  // which SDL does by itself only for the threads that it starts
+        };
         const std::unique_ptr<void, decltype(letGo)> held(_context, letGo);
         _renderer = std::make_unique<Renderer>();
         _renderer->Rehearse(size.x, size.y);

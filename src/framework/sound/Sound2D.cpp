@@ -32,11 +32,11 @@ private:
     std::optional<bool> _muted;
 };
 
-MuteFlag sEffectMute("IsSoundEffectMute");
-MuteFlag sBackgroundMute("IsBackgroundMute");
-EffectsInPlay sEffects([](AudioSource& source) { source.Stop(); });
-std::vector<Ref<AudioSource>> sPool;
-Ref<AudioSource> sBackground;
+MuteFlag sIsSoundEffectMute("IsSoundEffectMute");
+MuteFlag sIsBackgroundMute("IsBackgroundMute");
+EffectsInPlay sAudioEffectSources([](AudioSource& source) { source.Stop(); });
+std::vector<Ref<AudioSource>> sAudioEffectSourceBuffer;
+Ref<AudioSource> sAudioBackgroundSource;
 
 }  // namespace
 
@@ -45,32 +45,32 @@ int Sound2D::PlayEffect(const std::string& clipResName, float delay) {
 }
 
 int Sound2D::PlayEffect(const std::string& clipResName, bool isLoop, float delay, float volume) {
-    return sEffects.Play(TakeIdleSource(), clipResName, isLoop, delay, volume);
+    return sAudioEffectSources.Play(TakeIdleSource(), clipResName, isLoop, delay, volume);
 }
 
 void Sound2D::StopEffect(int id) {
-    sEffects.Stop(id);
+    sAudioEffectSources.Stop(id);
 }
 
 void Sound2D::StopAllEffect() {
-    sEffects.StopAll();
+    sAudioEffectSources.StopAll();
 }
 
 bool Sound2D::IsEffectPlaying(int id) {
-    return sEffects.IsPlaying(id);
+    return sAudioEffectSources.IsPlaying(id);
 }
 
 float Sound2D::GetEffectTime(int id) {
-    return sEffects.TimeOf(id);
+    return sAudioEffectSources.TimeOf(id);
 }
 
 Ref<AudioSource> Sound2D::QueryEffect(int id) {
-    return sEffects.Find(id);
+    return sAudioEffectSources.Find(id);
 }
 
 void Sound2D::PlayBackground(const std::string& clipResName, float volume, float fadeInDuration) {
-    if (!sBackground) sBackground = _instance->node().Add<AudioSource>();
-    AudioSource& source = *sBackground;
+    if (!sAudioBackgroundSource) sAudioBackgroundSource = _instance->node().Add<AudioSource>();
+    AudioSource& source = *sAudioBackgroundSource;
     if (source.IsPlaying() && source.clip()->path == clipResName) return;
 
     source.SetClip(clipResName);
@@ -83,31 +83,31 @@ void Sound2D::PlayBackground(const std::string& clipResName, float volume, float
 }
 
 Ref<AudioSource> Sound2D::GetBackground() {
-    return sBackground && sBackground->IsPlaying() ? sBackground : nullptr;
+    return sAudioBackgroundSource && sAudioBackgroundSource->IsPlaying() ? sAudioBackgroundSource : nullptr;
 }
 
 void Sound2D::StopBackground() {
-    if (sBackground) sBackground->Stop();
+    if (sAudioBackgroundSource) sAudioBackgroundSource->Stop();
 }
 
 bool Sound2D::IsSoundEffectMute() {
-    return sEffectMute.Get();
+    return sIsSoundEffectMute.Get();
 }
 
 void Sound2D::SetIsSoundEffectMute(bool mute) {
-    sEffectMute.Set(mute);
-    for (const Ref<AudioSource>& source : sPool) {
+    sIsSoundEffectMute.Set(mute);
+    for (const Ref<AudioSource>& source : sAudioEffectSourceBuffer) {
         if (source) source->SetMute(mute);
     }
 }
 
 bool Sound2D::IsBackgroundMute() {
-    return sBackgroundMute.Get();
+    return sIsBackgroundMute.Get();
 }
 
 void Sound2D::SetIsBackgroundMute(bool mute) {
-    sBackgroundMute.Set(mute);
-    if (sBackground) sBackground->SetMute(mute);
+    sIsBackgroundMute.Set(mute);
+    if (sAudioBackgroundSource) sAudioBackgroundSource->SetMute(mute);
 }
 
 void Sound2D::OnWake() {
@@ -116,12 +116,12 @@ void Sound2D::OnWake() {
 }
 
 void Sound2D::OnUpdate() {
-    sEffects.DropEnded();
+    sAudioEffectSources.DropEnded();
 }
 
 AudioSource& Sound2D::TakeIdleSource() {
-    for (const Ref<AudioSource>& source : sPool) {
+    for (const Ref<AudioSource>& source : sAudioEffectSourceBuffer) {
         if (source && !source->IsPlaying()) return *source;
     }
-    return *sPool.emplace_back(_instance->node().Add<AudioSource>());
+    return *sAudioEffectSourceBuffer.emplace_back(_instance->node().Add<AudioSource>());
 }

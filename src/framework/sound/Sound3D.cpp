@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kMinDistance = 5;
 
-EffectsInPlay sEffects([](AudioSource& source) {
+EffectsInPlay sAudioEffectSources([](AudioSource& source) {
     source.Stop();
     source.node().Destroy();
 });
@@ -33,27 +33,27 @@ int Sound3D::PlayEffect(const Node& playobj, const std::string& clipResName, boo
     source.SetPositional(true);
     source.SetMinDistance(kMinDistance);
     source.playOnEnable = true;
-    return sEffects.Play(source, clipResName, isLoop, delay, volume);
+    return sAudioEffectSources.Play(source, clipResName, isLoop, delay, volume);
 }
 
 void Sound3D::StopEffect(int id) {
-    sEffects.Stop(id);
+    sAudioEffectSources.Stop(id);
 }
 
 void Sound3D::StopAllEffect() {
-    sEffects.StopAll();
+    sAudioEffectSources.StopAll();
 }
 
 bool Sound3D::IsEffectPlaying(int id) {
-    return sEffects.IsPlaying(id);
+    return sAudioEffectSources.IsPlaying(id);
 }
 
 float Sound3D::GetEffectTime(int id) {
-    return sEffects.TimeOf(id);
+    return sAudioEffectSources.TimeOf(id);
 }
 
 Ref<AudioSource> Sound3D::QueryEffect(int id) {
-    return sEffects.Find(id);
+    return sAudioEffectSources.Find(id);
 }
 
 void Sound3D::OnWake() {
@@ -61,5 +61,5 @@ void Sound3D::OnWake() {
 }
 
 void Sound3D::OnUpdate() {
-    sEffects.DropEnded();
+    sAudioEffectSources.DropEnded();
 }

@@ -22,7 +22,7 @@ void CustomButton::OnStart() {
 }
 
 void CustomButton::OnPointerUp(const PointerEvent&) {
-    if (!_touched) return;
+    if (!mTouched) return;
     onClick();
     if (NeedClickUpSound) SampleSound2D::PlayEffect(kClickSound);
     Untouch();
@@ -37,16 +37,16 @@ bool CustomButton::IsInButton(const PointerEvent& eventData) {
 }
 
 void CustomButton::Touch() {
-    if (_touched) return;
+    if (mTouched) return;
     if (const auto application = VexaApplication::current()) application->TapticImpact(TapticImpactType::Light);
-    _touched = true;
+    mTouched = true;
     SampleSound2D::PlayEffect(kClickSound);
     _oriScale = node().localScale().x;
     Pose(ClickScale * _oriScale, kPressedTilt);
 }
 
 void CustomButton::Untouch() {
-    if (std::exchange(_touched, false)) Pose(_oriScale, 0);
+    if (std::exchange(mTouched, false)) Pose(_oriScale, 0);
 }
 
 void CustomButton::Pose(float scale, float tilt) {

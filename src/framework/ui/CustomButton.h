@@ -32,6 +32,6 @@ private:
     void Untouch();
     void Pose(float scale, float tilt);
 
-    bool _touched = false;
+    bool mTouched = false;
     float _oriScale = 1;
 };

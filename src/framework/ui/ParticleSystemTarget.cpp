@@ -23,34 +23,34 @@ void ParticleSystemTarget::Describe(TypeBuilder<ParticleSystemTarget>& type) {
 }
 
 void ParticleSystemTarget::OnWake() {
-    _particles = node().Get<ParticleSystem>();
+    currentParticleSystem = node().Get<ParticleSystem>();
 }
 
 Vec3 ParticleSystemTarget::ConvertToTargetPosition() const {
-    const bool inWorld = _particles->space() == ParticleSystem::Space::World;
+    const bool inWorld = currentParticleSystem->space() == ParticleSystem::Space::World;
     return (inWorld ? Target->position() : node().ToLocal(Target->position())) * node().worldScale();
 }
 
 // This goes on past the effect's end, which is the moment at which its last particle arrives.
 void ParticleSystemTarget::OnUpdate() {
     if (!Target) return;
-    if (_nextArrival) *_nextArrival -= Time::delta();
+    if (finishSoundPlayTime) *finishSoundPlayTime -= Time::delta();
 
     const Vec3 goal = ConvertToTargetPosition();
-    for (Particle& particle : _particles->particles()) {
+    for (Particle& particle : currentParticleSystem->particles()) {
         particle.position = Lerp(particle.position, goal, std::pow(particle.age, SpeedSmoothness) * Speed);
         const float left = particle.remainingLifetime();
-        _nextArrival = std::min(_nextArrival.value_or(left), left);
+        finishSoundPlayTime = std::min(finishSoundPlayTime.value_or(left), left);
     }
-    if (needFinishSound && _nextArrival && *_nextArrival <= 0) PlayFinishSound();
+    if (needFinishSound && finishSoundPlayTime && *finishSoundPlayTime <= 0) PlayFinishSound();
 }
 
 void ParticleSystemTarget::PlayFinishSound() {
     if (!VexaUtils::CanClick("playSound", kLeastSoundGap)) return;
-    _nextArrival.reset();
+    finishSoundPlayTime.reset();
     SampleSound2D::PlayEffect(finishSoundId);
     const auto application = VexaApplication::current();
     if (needFinishVibrate && application) {
-        application->TapticImpact(_vibrateCount++ % 2 == 0 ? TapticImpactType::Heavy : TapticImpactType::Light);
+        application->TapticImpact(vibrateCount++ % 2 == 0 ? TapticImpactType::Heavy : TapticImpactType::Light);
     }
 }

@@ -30,7 +30,7 @@ private:
     void OnWake() override;
     void OnUpdate() override;
 
-    Ref<ParticleSystem> _particles;
-    std::optional<float> _nextArrival;  // seconds from now
-    int _vibrateCount = 0;
+    Ref<ParticleSystem> currentParticleSystem;
+    std::optional<float> finishSoundPlayTime;  // seconds from now
+    int vibrateCount = 0;
 };

@@ -24,9 +24,9 @@ Text& TextTween::label() const {
 }
 
 void TextTween::StartTextTween(std::string textStr) {
-    _textString = std::move(textStr);
+    TextString = std::move(textStr);
     label().SetText("");
-    _timer = 0;
+    Timer = 0;
     isFinish = false;
     _speed = Speed;
     if (tipAnimator) tipAnimator->Play("tips_speech");
@@ -37,13 +37,13 @@ void TextTween::StartTextTween(std::string textStr) {
 
 void TextTween::OnUpdate() {
     if (isFinish) return;
-    if (label().text() == _textString) return ForceFinish();
-    label().SetText(FirstCharacters(_textString, TruncateToInt(_timer * _speed)));
-    _timer += Time::delta();
+    if (label().text() == TextString) return ForceFinish();
+    label().SetText(FirstCharacters(TextString, TruncateToInt(Timer * _speed)));
+    Timer += Time::delta();
 }
 
 void TextTween::ForceFinish() {
-    label().SetText(_textString);
+    label().SetText(TextString);
     isFinish = true;
     if (tipAnimator) tipAnimator->Play("tips_end");
     StopSound();

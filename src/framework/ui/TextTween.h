@@ -33,7 +33,7 @@ private:
     // Whose sound is playing: a box that goes must not silence the one that replaced it.
     static inline Ref<TextTween> sTypist;
 
-    std::string _textString;
-    float _timer = 0;
+    std::string TextString;
+    float Timer = 0;
     float _speed = 0;
 };

@@ -34,13 +34,13 @@ void UGUIPageView::Describe(TypeBuilder<UGUIPageView>& type) {
 }
 
 void UGUIPageView::OnWake() {
-    _scrollView = node().Get<ScrollView>();
-    if (!_scrollView || !_scrollView->enabled()) {
+    m_ScrollRect = node().Get<ScrollView>();
+    if (!m_ScrollRect || !m_ScrollRect->enabled()) {
         Log::Warning("PageView Component Need Activity ScrollRect !");
         return SetEnabled(false);
     }
-    _scrollView->vertical = false;
-    _scrollView->horizontal = _interactable;
+    m_ScrollRect->vertical = false;
+    m_ScrollRect->horizontal = _interactable;
 
     auto& row = Replace<HorizontalLayout>(content());
     row.childHeight = LinearLayout::Sizing::Fill;
@@ -49,27 +49,27 @@ void UGUIPageView::OnWake() {
 }
 
 Node& UGUIPageView::content() const {
-    return *_scrollView->content;
+    return *m_ScrollRect->content;
 }
 
 void UGUIPageView::SetInteractable(bool interactable) {
     _interactable = interactable;
-    if (_scrollView) _scrollView->horizontal = interactable;
+    if (m_ScrollRect) m_ScrollRect->horizontal = interactable;
 }
 
 void UGUIPageView::InitializationPage() {
-    _rectSize = _scrollView->viewport().size();
+    rectSize = m_ScrollRect->viewport().size();
     if (!HasPageSize()) return;
     for (Node* page : std::vector(content().children())) {
         page->SetActive(true);
-        page->SetSize(_rectSize);
+        page->SetSize(rectSize);
     }
-    _totalPage = content().childCount();
+    totalPage = content().childCount();
     Compute();
 
     if (!pageIndicatorTrans || !indicatorGo) return;
     pageIndicatorTrans->DestroyChildren();
-    for (int page = 0; page < _totalPage; ++page) {
+    for (int page = 0; page < totalPage; ++page) {
         Node& mark = indicatorGo->Instantiate(pageIndicatorTrans);
         mark.SetLocalPosition(kZero);
         mark.SetLocalScale(kOne);
@@ -79,32 +79,32 @@ void UGUIPageView::InitializationPage() {
 
 void UGUIPageView::Compute() {
     if (!HasPageSize()) return;
-    _selectPage = _totalPage < 1 ? 0 : std::clamp(_selectPage, 1, _totalPage);
-    _targetHorizontalPosition = PositionOf(_selectPage);
+    _selectPage = totalPage < 1 ? 0 : std::clamp(_selectPage, 1, totalPage);
+    targetHorizontalPosition = PositionOf(_selectPage);
 }
 
 void UGUIPageView::OnUpdate() {
-    if (_totalPage != content().childCount()) InitializationPage();
-    if (_totalPage == 0) return;
-    if (!_isDrag) {
-        const float x = Lerp(content().localPosition().x, _targetHorizontalPosition, Time::delta() * smooting);
+    if (totalPage != content().childCount()) InitializationPage();
+    if (totalPage == 0) return;
+    if (!isDrag) {
+        const float x = Lerp(content().localPosition().x, targetHorizontalPosition, Time::delta() * smooting);
         content().SetLocalPosition({x, 0, 0});
     }
     if (autoPlay) AutoPlay();
 }
 
 void UGUIPageView::AutoPlay() {
-    _secondsOnPage = _isDrag ? 0 : _secondsOnPage + Time::delta();
-    if (_isDrag || _secondsOnPage < autoPlaySeconds) return;
+    _secondsOnPage = isDrag ? 0 : _secondsOnPage + Time::delta();
+    if (isDrag || _secondsOnPage < autoPlaySeconds) return;
     _secondsOnPage = 0;
     MoveLeft(true);
 }
 
 void UGUIPageView::OnEndDrag(const PointerEvent&) {
-    _isDrag = false;
+    isDrag = false;
     if (!HasPageSize()) return;
     const float offset = PositionOf(_selectPage) - content().localPosition().x;
-    if (std::abs(offset) <= _rectSize.x * limit) return;
+    if (std::abs(offset) <= rectSize.x * limit) return;
     _selectPage += offset < 0 ? -1 : 1;
     OnChangePage(_selectPage);
     Compute();
@@ -124,9 +124,9 @@ void UGUIPageView::JumpToPage(int page) {
 }
 
 void UGUIPageView::MoveLeft(bool loop) {
-    JumpToPage(loop && _selectPage >= _totalPage ? 1 : _selectPage + 1);
+    JumpToPage(loop && _selectPage >= totalPage ? 1 : _selectPage + 1);
 }
 
 void UGUIPageView::MoveRight(bool loop) {
-    JumpToPage(loop && _selectPage <= 1 ? _totalPage : _selectPage - 1);
+    JumpToPage(loop && _selectPage <= 1 ? totalPage : _selectPage - 1);
 }

@@ -40,7 +40,7 @@ public:
     void Compute();
     void RefreshPageIndicator();
 
-    void OnBeginDrag(const PointerEvent&) override { _isDrag = true; }
+    void OnBeginDrag(const PointerEvent&) override { isDrag = true; }
     void OnEndDrag(const PointerEvent&) override;
 
 private:
@@ -48,15 +48,15 @@ private:
     void OnUpdate() override;
 
     Node& content() const;
-    bool HasPageSize() const { return _rectSize.x != 0 && _rectSize.y != 0; }
-    float PositionOf(int page) const { return _rectSize.x * static_cast<float>(1 - page); }
+    bool HasPageSize() const { return rectSize.x != 0 && rectSize.y != 0; }
+    float PositionOf(int page) const { return rectSize.x * static_cast<float>(1 - page); }
     void AutoPlay();
 
-    Ref<ScrollView> _scrollView;
+    Ref<ScrollView> m_ScrollRect;
     bool _interactable = true;
-    bool _isDrag = false;
-    int _totalPage = 0, _selectPage = 0;
-    Vec2 _rectSize{0};  // of one page
-    float _targetHorizontalPosition = 0;
+    bool isDrag = false;
+    int totalPage = 0, _selectPage = 0;
+    Vec2 rectSize{0};  // of one page
+    float targetHorizontalPosition = 0;
     float _secondsOnPage = 0;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-ClickThrottle sThrottle;
+ClickThrottle s_canClickLastTimeMap;
 
 std::size_t RangeSize(int a, int b) {
     return static_cast<std::size_t>(std::abs(std::int64_t{b} - a) + 1);
@@ -128,7 +128,7 @@ std::string BriskUtils::GetLanguage() {
 }
 
 bool BriskUtils::CanClick(const std::string& key, float seconds) {
-    return sThrottle.Pass(key, seconds);
+    return s_canClickLastTimeMap.Pass(key, seconds);
 }
 
 bool BriskUtils::CanClick(float seconds) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-TexturePtr sLastCapture;
+TexturePtr s_lastCSTexture;
 
 std::string PicturePath(const std::string& name) {
     return BriskUtils::PersistentPath(name + ".png");
@@ -95,12 +95,13 @@ void BriskUtils::TakePhoto() {
 TexturePtr BriskUtils::CaptureScreen(Camera& camera, bool isTransparent, LayerMask cullingMask) {
     const TexturePtr picture =
         CaptureLayers(camera, isTransparent, cullingMask == kEveryLayer ? camera.cullingMask : cullingMask);
-    if (sLastCapture && sLastCapture->width() == picture->width() && sLastCapture->height() == picture->height()) {
-        sLastCapture->Write({0, 0, picture->width(), picture->height()}, picture->pixels());
+    if (s_lastCSTexture && s_lastCSTexture->width() == picture->width() &&
+        s_lastCSTexture->height() == picture->height()) {
+        s_lastCSTexture->Write({0, 0, picture->width(), picture->height()}, picture->pixels());
     } else {
-        sLastCapture = picture;
+        s_lastCSTexture = picture;
     }
-    return sLastCapture;
+    return s_lastCSTexture;
 }
 
 TexturePtr BriskUtils::DoSnapshot() {

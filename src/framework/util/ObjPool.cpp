@@ -6,11 +6,11 @@ ObjPool* ObjPool::Instance() {
 }
 
 void ObjPool::Add(const std::string& name, Ref<Node> object) {
-    _pool[name].push_back(object);
+    pool[name].push_back(object);
 }
 
 Ref<Node> ObjPool::TackOut(const std::string& name) {
-    auto& waiting = _pool[name];
+    auto& waiting = pool[name];
     if (waiting.empty()) return nullptr;
     const Ref<Node> oldest = waiting.front();
     waiting.pop_front();

@@ -16,5 +16,5 @@ public:
     Ref<Node> TackOut(const std::string& name);
 
 private:
-    std::map<std::string, std::deque<Ref<Node>>> _pool;
+    std::map<std::string, std::deque<Ref<Node>>> pool;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kVibrateKey = "is_vibrate_on";
 
-ClickThrottle sThrottle;
+ClickThrottle s_canClickLastTimeMap;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ Ref<Node> VexaUtils::Instantiate(std::string_view path, Ref<Node> parent) {
 }
 
 bool VexaUtils::CanClick(const std::string& key, float seconds) {
-    return sThrottle.Pass(key, seconds);
+    return s_canClickLastTimeMap.Pass(key, seconds);
 }
 
 bool VexaUtils::CanClick(float seconds) {

@@ -26,9 +26,9 @@ void GhostEffect::OnStart() {
 
 void GhostEffect::OnUpdate() {
     if (!IsRunning) {
-        _timer = kIdleTimer;
-    } else if ((_timer += Time::delta()) > rate) {
-        _timer = 0;
+        timer = kIdleTimer;
+    } else if ((timer += Time::delta()) > rate) {
+        timer = 0;
         Plays();
     }
 }

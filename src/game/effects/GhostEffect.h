@@ -25,5 +25,5 @@ private:
     void OnUpdate() override;
 
     std::vector<Ref<MeshRenderer>> _meshes;
-    float _timer = 0;
+    float timer = 0;
 };

@@ -20,13 +20,13 @@ void GhostItem::OnEnable() {
     material.SetFloat("_IsPlay", 1);
     material.SetFloat("_MainTexMultiply", kBrightness);
     material.SetTexture("_MainTex", Resources::Load<Texture>("Mask"));
-    _timer = 0;
+    timer = 0;
     Paint();
 }
 
 void GhostItem::OnUpdate() {
-    _timer += Time::delta();
-    if (_timer <= kLifeTime) return Paint();
+    timer += Time::delta();
+    if (timer <= kLifeTime) return Paint();
 
     MeshRenderer& renderer = *node().Get<MeshRenderer>();
     renderer.material().SetFloat("_MainTexMultiply", 0);
@@ -37,7 +37,7 @@ void GhostItem::OnUpdate() {
 }
 
 void GhostItem::Paint() {
-    const float alpha = kFirstAlpha - kAlphaLostPerSecond * _timer;
+    const float alpha = kFirstAlpha - kAlphaLostPerSecond * timer;
     MeshRenderer& renderer = *node().Get<MeshRenderer>();
     renderer.material().SetColor("_MainTexColor", kRed.WithAlpha(std::max(alpha, 0.0f)));
     // It is invisible for half of its life, which is not worth drawing.

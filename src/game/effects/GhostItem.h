@@ -13,5 +13,5 @@ private:
 
     void Paint();
 
-    float _timer = 0;
+    float timer = 0;
 };
