@@ -50,9 +50,10 @@ void StartVideo(bool visible) {
     }
 }
 
-Vec2 FirstWindowSize() {
+// A window that nobody sees need not fit the desktop, and is prepared at the size that it will be drawn in.
+Vec2 FirstWindowSize(bool visible) {
     Vec2 room(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+    if (SDL_Rect desktop; visible && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         room = glm::min(room, Vec2(desktop.w, desktop.h) * kShareOfDesktop);
     }
     return Display::Fit(room).size();
@@ -111,7 +112,7 @@ void Display::Open(const std::string& title, bool visible) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size(FirstWindowSize());
+    const glm::ivec2 size(FirstWindowSize(visible));
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                flags | SDL_WINDOW_OPENGL);

@@ -61,7 +61,7 @@ auto LooksOf(Node& body) {
 TEST_F(MatchScreensTest, TheIntroShufflesThenShowsTheRealOpponentAndStartsTheMatch) {
     Start();
     match().NormalMatch();
-    game().Step();
+    ASSERT_TRUE(game().StepUntil([&] { return game().IsActive("MatchPanel/ai_figure/#0"); }, 0.5));
     const int power = RecordUtil::GetEnemyPower();
     const auto portraitIsTrue = [&] {
         Node& likeness = game().Get("MatchPanel/ai_figure/#0");
