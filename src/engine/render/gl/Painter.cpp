@@ -7,8 +7,9 @@ namespace {
 // An outline stays between these shares of the picture's height, however near or far its mesh is.
 constexpr Vec2 kOutlineLimits(1.1f / 960, 3.0f / 960);
 
-// A mesh is drawn at the coarsest level that strays less than this many pixels.
-constexpr float kUnseenError = 0.8f;
+// A mesh is drawn at the coarsest level that strays less than this many pixels. Multisampled edges hide a stray of
+// that size, and on a software rasteriser every triangle counts: a finer level costs a sixth of a match's frame.
+constexpr float kUnseenError = 1.5f;
 constexpr float kUnseenErrorOfGhost = 4;
 
 const Mesh::Level& LevelFor(const DrawList::Batch& batch, const View& view) {

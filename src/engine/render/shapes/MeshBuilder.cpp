@@ -6,7 +6,8 @@ namespace {
 
 using Piece = MeshBuilder::Piece;
 
-constexpr std::array kLevelErrors{0.0f, 0.003f, 0.006f, 0.012f, 0.024f};
+// How far each level may stray, in the mesh's units. The coarsest is for after-images and what stands far away.
+constexpr std::array kLevelErrors{0.0f, 0.003f, 0.006f, 0.012f, 0.024f, 0.048f};
 constexpr float kSamePointSquared = 1e-10f;
 constexpr float kIndispensable = std::numeric_limits<float>::max();
 // A wrong normal or colour counts as an error of place: by this share of the width over which it is wrong.
