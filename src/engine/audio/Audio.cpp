@@ -18,13 +18,19 @@ std::shared_ptr<SoundDevice> sDevice;
 std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> sClips;
 std::vector<std::shared_ptr<const AudioClip>> sKeptClips;
 
-// Without a device, no more of the file is read than tells its length.
+// Without a device, and for a track, no more of the file is read than tells its length.
 void ReadInto(AudioClip& clip, const std::string& file) {
     std::ifstream stream = Resources::Open(file);
     try {
         WaveReader reader(stream);
-        if (sDevice) clip.buffer = std::make_shared<SoundDevice::Buffer>(sDevice, reader);
         clip.seconds = reader.seconds();
+        if (!sDevice) return;
+        if (clip.seconds <= kLongestKeptSeconds) {
+            clip.buffer = std::make_shared<SoundDevice::Buffer>(sDevice, reader);
+        } else {
+            clip.buffer = std::make_shared<SoundDevice::Buffer>(
+                sDevice, [file] { return std::make_unique<std::ifstream>(Resources::Open(file)); });
+        }
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("{}: {}", file, error.what()));
     }

@@ -83,6 +83,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnLateUpdate() {
     StartVoiceWhenDue();
     if (_positional) UpdateVoice();
+    if (_voice) _voice->ReadAhead();
 }
 
 // The voice is left to run out by itself: the device is a little behind this clock.

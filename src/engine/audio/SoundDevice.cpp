@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+#include <istream>
 #include <stdexcept>
 
 #include "engine/audio/Wave.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr std::size_t kFramesInPiece = 16384;
+// Pieces that a streamed voice has ahead of it: about a second and a half, more than the longest frame.
+constexpr int kPiecesAhead = 4;
 
 // The mixer's space is right-handed.
 Vec3 ToMixer(Vec3 v) {
@@ -109,14 +113,63 @@ SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, WaveReader& rea
     }
 }
 
+SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, Opener open) : Buffer(std::move(device)) {
+    _open = std::move(open);
+}
+
 SoundDevice::Buffer::~Buffer() {
     alDeleteBuffers(static_cast<ALsizei>(_pieces.size()), _pieces.data());
 }
 
+// The file of a streamed voice, and the device's pieces that it fills in turn.
+class SoundDevice::Voice::Stream {
+public:
+    explicit Stream(const Buffer::Opener& open) : _file(open()), _reader(*_file) {
+        alGenBuffers(kPiecesAhead, _pieces.data());
+        _free.assign(_pieces.begin(), _pieces.end());
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream() { alDeleteBuffers(kPiecesAhead, _pieces.data()); }
+
+    bool loop = false;
+
+    // Takes back the pieces that the source has played, and queues as many as the file still has.
+    void Refill(unsigned source) {
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &_free.emplace_back());
+        while (!_free.empty() && !_ended) {
+            if (_reader.atEnd() && loop) _reader.Rewind();
+            if (_reader.atEnd()) break;
+            const Wave wave = _reader.Read(kFramesInPiece);
+            alBufferData(_free.back(), wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+                         static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
+            alSourceQueueBuffers(source, 1, &_free.back());
+            _free.pop_back();
+        }
+    }
+
+    void End() { _ended = true; }
+
+private:
+    std::unique_ptr<std::istream> _file;
+    WaveReader _reader;
+    std::array<unsigned, kPiecesAhead> _pieces{};
+    std::vector<unsigned> _free;
+    bool _ended = false;
+};
+
 SoundDevice::Voice::Voice(std::shared_ptr<const Buffer> buffer, const Settings& settings) : _buffer(std::move(buffer)) {
     alGenSources(1, &_name);
     if (!_name) return;
-    alSourceQueueBuffers(_name, static_cast<ALsizei>(_buffer->_pieces.size()), _buffer->_pieces.data());
+    if (_buffer->_open) {
+        _stream = std::make_unique<Stream>(_buffer->_open);
+        _stream->loop = settings.loop;
+        _stream->Refill(_name);
+    } else {
+        alSourceQueueBuffers(_name, static_cast<ALsizei>(_buffer->_pieces.size()), _buffer->_pieces.data());
+    }
     // Stereo goes to the two speakers as it is, not as two sounds in the room.
     alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     Apply(settings);
@@ -124,14 +177,32 @@ SoundDevice::Voice::Voice(std::shared_ptr<const Buffer> buffer, const Settings& 
 }
 
 SoundDevice::Voice::~Voice() {
+    // The source lets go of its pieces before they are deleted.
     if (_name) alDeleteSources(1, &_name);
+}
+
+void SoundDevice::Voice::ReadAhead() {
+    if (!_stream || !_name) return;
+    try {
+        _stream->Refill(_name);
+    } catch (const std::runtime_error& error) {
+        _stream->End();
+        ReportError(std::string("a track stops early: ") + error.what());
+    }
+    // A source that ran dry while the game was held up goes on from where it stopped.
+    ALint state = 0, queued = 0;
+    alGetSourcei(_name, AL_SOURCE_STATE, &state);
+    alGetSourcei(_name, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0) alSourcePlay(_name);
 }
 
 void SoundDevice::Voice::Apply(const Settings& settings) {
     if (!_name) return;
     const Vec3 place = ToMixer(settings.position.value_or(kZero));
     alSourcef(_name, AL_GAIN, settings.gain);
-    alSourcei(_name, AL_LOOPING, settings.loop);
+    // A streamed voice goes round by reading its file again.
+    if (_stream) _stream->loop = settings.loop;
+    alSourcei(_name, AL_LOOPING, settings.loop && !_stream);
     alSourcei(_name, AL_SOURCE_RELATIVE, !settings.position);
     alSourcefv(_name, AL_POSITION, &place.x);
     alSourcef(_name, AL_REFERENCE_DISTANCE, settings.minDistance);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,10 +44,16 @@ private:
     bool _paused = false;
 };
 
-// Samples that the device holds.
+// A sound for voices to play: samples that the device holds, or a file that each voice reads as it goes.
 class SoundDevice::Buffer {
 public:
+    // Opens the file anew, for one voice.
+    using Opener = std::function<std::unique_ptr<std::istream>()>;
+
+    // Takes all of the reader's samples.
     Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader);
+    // Takes none: a long track is read a little ahead of where it is heard.
+    Buffer(std::shared_ptr<SoundDevice> device, Opener open);
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
     ~Buffer();
@@ -57,6 +65,7 @@ private:
 
     std::shared_ptr<SoundDevice> _device;
     std::vector<unsigned> _pieces;
+    Opener _open;
 };
 
 // One playing of a buffer, which ends at the latest when this is destroyed. With every voice of the device taken,
@@ -76,8 +85,13 @@ public:
     ~Voice();
 
     void Apply(const Settings& settings);
+    // Once a frame: a voice that reads its file replaces what it has played. A file that fails ends it there.
+    void ReadAhead();
 
 private:
+    class Stream;
+
     std::shared_ptr<const Buffer> _buffer;
+    std::unique_ptr<Stream> _stream;
     unsigned _name = 0;
 };

@@ -81,6 +81,13 @@ WaveReader::WaveReader(std::istream& file) : _file(file) {
     _channels = format.channels;
     _frames = FindChunk(file, "data") / sizeof(std::int16_t) / format.channels;
     if (_frames == 0) throw std::runtime_error("the file has no samples");
+    _firstSample = file.tellg();
+}
+
+void WaveReader::Rewind() {
+    _file.clear();
+    _file.seekg(_firstSample);
+    _framesRead = 0;
 }
 
 Wave WaveReader::Read(std::size_t mostFrames) {

@@ -29,9 +29,12 @@ public:
     bool atEnd() const { return _framesRead == _frames; }
     // A frame is one sample of each channel.
     Wave Read(std::size_t mostFrames);
+    // Back to the first sample.
+    void Rewind();
 
 private:
     std::istream& _file;
     int _sampleRate, _channels;
     std::size_t _frames, _framesRead = 0;
+    std::streamoff _firstSample = 0;
 };

@@ -162,6 +162,21 @@ TEST_F(AudioTest, PreloadedEffectsReadNoFileAndMusicIsLetGo) {
     EXPECT_TRUE(music.expired());
 }
 
+TEST_F(AudioTest, ATrackIsReadAsItPlaysGoesRoundAndOutlastsAStall) {
+    WriteClip("music", Tone(6));
+    AudioSource& source = MakeSource("loop='true' playOnEnable='true'");
+    source.SetClip("Clips/music");
+    source.Play();
+    EXPECT_GT(Hear(400).x, 0.1f) << "in the second round";
+
+    Audio::device()->Mix(2);  // longer than what is read ahead, with no frame to read more
+    EXPECT_GT(Hear().x, 0.1f) << "after the stall";
+
+    source.SetLoop(false);
+    EXPECT_GT(Hear(200).x, 0.1f) << "finishing the round";
+    EXPECT_LT(Hear(200).x, kSilent) << "after its end";
+}
+
 TEST(SoundDevice, WithoutOneThereIsOneLineOnStandardError) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     testing::internal::CaptureStderr();
