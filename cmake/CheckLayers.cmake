@@ -20,10 +20,9 @@ confine("framework/" "framework/|${game}")
 
 # Only source files, so that no header of ours passes the library on.
 set(source "[^.]*\\.cpp$")
-confine("SDL" "engine/(platform|render)/${source}")
+confine("SDL" "engine/(platform|render|audio)/${source}")
 confine("gif_lib|iconv|curl/|openssl/" "engine/platform/${source}")
 confine("ft2build|freetype/" "engine/ui/text/${source}")
-confine("AL/" "engine/audio/${source}")
 confine("bt|Bullet|LinearMath/" "engine/physics/${source}")
 confine("pugixml" "engine/scene/${source}")
 

@@ -9,4 +9,4 @@ find_package(JNI QUIET COMPONENTS JVM)
 
 # The libraries that only the engine sees.
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image libgif glesv2 freetype2 openal bullet pugixml libcurl libcrypto)
+                  sdl2 SDL2_image libgif glesv2 freetype2 bullet pugixml libcurl libcrypto)

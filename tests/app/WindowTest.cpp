@@ -60,7 +60,7 @@ protected:
         setenv("DISPLAY", (":" + _server.ReadLine()).c_str(), 1);
         setenv("XDG_DATA_HOME", _home.path().c_str(), 1);
         unsetenv("XDG_RUNTIME_DIR");
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
     // The time limit passes signals and the exit status on.

@@ -1,14 +1,13 @@
 #include "engine/audio/SoundDevice.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <deque>
 #include <istream>
+#include <numbers>
 #include <stdexcept>
 
 #include "engine/audio/Wave.h"
@@ -17,193 +16,238 @@
 namespace {
 
 constexpr std::size_t kFramesInPiece = 16384;
-// Pieces that a streamed voice has ahead of it: about a second and a half, more than the longest frame.
-constexpr int kPiecesAhead = 4;
+// What a streamed voice has read ahead of where it is heard: about a second and a half, more than the longest frame.
+constexpr std::size_t kFramesAhead = 4 * kFramesInPiece;
+constexpr std::size_t kMostVoices = 64;
+constexpr int kOutputFrames = 1024;  // a fortieth of a second
+constexpr float kFullSample = 32768;
 
-// The mixer's space is right-handed.
-Vec3 ToMixer(Vec3 v) {
-    return {v.x, v.y, -v.z};
-}
-
-// The system's sound libraries write many lines of their own to standard error when they find no card.
-ALCdevice* OpenQuietly() {
+// Opens the machine's device, or gives 0. The system's sound libraries write many lines of their own to standard
+// error when they find no card.
+SDL_AudioDeviceID OpenQuietly(void* mixer, SDL_AudioCallback fill) {
     const int kept = dup(STDERR_FILENO);
     const int sink = open("/dev/null", O_WRONLY);
     if (kept >= 0) dup2(sink, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
+    SDL_AudioDeviceID output = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // The device converts the mix to whatever it plays.
+        const SDL_AudioSpec wanted{.freq = SoundDevice::kMixRate,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = 2,
+                                   .samples = kOutputFrames,
+                                   .callback = fill,
+                                   .userdata = mixer};
+        output = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (output == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     dup2(kept, STDERR_FILENO);
     close(sink);
     close(kept);
-    return device;
+    return output;
 }
 
 }  // namespace
 
-struct SoundDevice::Handles {
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+// A voice as the mixer sees it.
+struct SoundDevice::Playing {
+    const Buffer* buffer;  // kept by the voice, which outlives this
+    Voice::Settings settings;
+    int channels = 1;
+    double step = 1;    // frames of the clip to one of the mix
+    double cursor = 0;  // in the clip's frames: into the samples, or into the first piece of a streamed voice
+    bool streamed = false;
+    std::deque<std::vector<std::int16_t>> pieces;  // of a streamed voice, in the order they are heard
+    bool fileDone = false;                         // a streamed voice has all its pieces
+    bool ended = false;                            // nothing more will be heard
 
-    Handles(ALCdevice* opened, const ALCint* attributes) : device(opened) {
-        if (device) context = alcCreateContext(device, attributes);
-        if (context) alcMakeContextCurrent(context);
+    std::span<const std::int16_t> Samples() const {
+        if (!streamed) return buffer->_samples;
+        return pieces.empty() ? std::span<const std::int16_t>() : pieces.front();
     }
-    ~Handles() {
-        if (context) {
-            alcMakeContextCurrent(nullptr);
-            alcDestroyContext(context);
+
+    // The frame under the cursor, or none when there is nothing to be heard: yet, for a stream that ran dry.
+    std::optional<Vec2> Next() {
+        for (;;) {
+            const std::span samples = Samples();
+            const std::size_t frames = samples.size() / channels;
+            if (const auto at = static_cast<std::size_t>(cursor); at < frames) {
+                cursor += step;
+                const float left = samples[at * channels] / kFullSample;
+                return Vec2(left, channels == 2 ? samples[at * channels + 1] / kFullSample : left);
+            }
+            if (streamed && !pieces.empty()) {
+                cursor -= static_cast<double>(frames);
+                pieces.pop_front();
+                continue;
+            }
+            if (streamed || frames == 0 || !settings.loop) {
+                ended = !streamed || fileDone;
+                return std::nullopt;
+            }
+            cursor = std::fmod(cursor, static_cast<double>(frames));
         }
-        if (device) alcCloseDevice(device);
+    }
+
+    std::size_t FramesAhead() const {
+        std::size_t frames = 0;
+        for (const auto& piece : pieces) frames += piece.size() / channels;
+        return frames - std::min(frames, static_cast<std::size_t>(cursor));
     }
 };
 
 std::shared_ptr<SoundDevice> SoundDevice::Open() {
-    auto handles = std::make_unique<Handles>(OpenQuietly(), nullptr);
-    if (handles->context) return std::shared_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
-    ReportNotice("There is no sound device, so the game is silent.");
-    return nullptr;
+    std::shared_ptr<SoundDevice> device(new SoundDevice());
+    const auto fill = [](void* self, Uint8* stream, int bytes) {
+        auto& mixer = *static_cast<SoundDevice*>(self);
+        const std::span frames(reinterpret_cast<Vec2*>(stream), bytes / sizeof(Vec2));
+        std::ranges::fill(frames, Vec2(0));
+        const std::scoped_lock held(mixer._lock);
+        mixer.MixInto(frames);
+    };
+    device->_output = OpenQuietly(device.get(), fill);
+    if (device->_output == 0) {
+        ReportNotice("There is no sound device, so the game is silent.");
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(device->_output, 0);
+    return device;
 }
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                  ALC_STEREO_SOFT,
-                                  ALC_FORMAT_TYPE_SOFT,
-                                  ALC_FLOAT_SOFT,
-                                  ALC_FREQUENCY,
-                                  kLoopbackRate,
-                                  0};
-    auto handles = std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
-    if (!handles->context) throw std::runtime_error("the loopback sound device does not open");
-    return std::shared_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
+    return std::shared_ptr<SoundDevice>(new SoundDevice());
 }
 
-SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
-
-SoundDevice::~SoundDevice() = default;
+SoundDevice::~SoundDevice() {
+    if (_output == 0) return;
+    SDL_CloseAudioDevice(_output);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 void SoundDevice::SetPaused(bool paused) {
+    if (_output) SDL_PauseAudioDevice(_output, paused ? 1 : 0);
+    const std::scoped_lock held(_lock);
     _paused = paused;
-    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_handles->device);
 }
 
 void SoundDevice::SetVolume(float volume) {
-    alListenerf(AL_GAIN, volume);
+    const std::scoped_lock held(_lock);
+    _volume = volume;
 }
 
 void SoundDevice::PlaceListener(Vec3 position, Quat rotation) {
-    const Vec3 place = ToMixer(position);
-    const Vec3 axes[] = {ToMixer(rotation * kForward), ToMixer(rotation * kUp)};
-    alListenerfv(AL_POSITION, &place.x);
-    alListenerfv(AL_ORIENTATION, &axes[0].x);
+    const std::scoped_lock held(_lock);
+    _listenerPosition = position;
+    _listenerRotation = rotation;
 }
 
 std::vector<Vec2> SoundDevice::Mix(float seconds) {
-    const int count = RoundToInt(seconds * kLoopbackRate);
-    std::vector<Vec2> frames(count, Vec2(0));
-    if (!_paused) alcRenderSamplesSOFT(_handles->device, frames.data(), count);
+    std::vector<Vec2> frames(RoundToInt(seconds * kMixRate), Vec2(0));
+    const std::scoped_lock held(_lock);
+    if (!_paused) MixInto(frames);
     return frames;
 }
 
-// Delegating makes the destructor run when the file fails halfway.
-SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader) : Buffer(std::move(device)) {
-    while (!reader.atEnd()) {
-        const Wave wave = reader.Read(kFramesInPiece);
-        alGenBuffers(1, &_pieces.emplace_back());
-        alBufferData(_pieces.back(), wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                     static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
-    }
-}
-
-SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, Opener open) : Buffer(std::move(device)) {
-    _open = std::move(open);
-}
-
-SoundDevice::Buffer::~Buffer() {
-    alDeleteBuffers(static_cast<ALsizei>(_pieces.size()), _pieces.data());
-}
-
-// The file of a streamed voice, and the device's pieces that it fills in turn.
-class SoundDevice::Voice::Stream {
-public:
-    explicit Stream(const Buffer::Opener& open) : _file(open()), _reader(*_file) {
-        alGenBuffers(kPiecesAhead, _pieces.data());
-        _free.assign(_pieces.begin(), _pieces.end());
-    }
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-    ~Stream() { alDeleteBuffers(kPiecesAhead, _pieces.data()); }
-
-    bool loop = false;
-
-    // Takes back the pieces that the source has played, and queues as many as the file still has.
-    void Refill(unsigned source) {
-        ALint played = 0;
-        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-        for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &_free.emplace_back());
-        while (!_free.empty() && !_ended) {
-            if (_reader.atEnd() && loop) _reader.Rewind();
-            if (_reader.atEnd()) break;
-            const Wave wave = _reader.Read(kFramesInPiece);
-            alBufferData(_free.back(), wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                         static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
-            alSourceQueueBuffers(source, 1, &_free.back());
-            _free.pop_back();
+void SoundDevice::MixInto(std::span<Vec2> frames) {
+    for (const auto& playing : _playing) {
+        if (playing->ended) continue;
+        const Vec2 gains = GainsOf(*playing) * _volume;
+        for (Vec2& frame : frames) {
+            const std::optional<Vec2> next = playing->Next();
+            if (!next) break;
+            frame += *next * gains;
         }
     }
+    for (Vec2& frame : frames) frame = glm::clamp(frame, -1.0f, 1.0f);
+}
 
-    void End() { _ended = true; }
+// Stereo goes to the two speakers as it is. Mono is panned by its side of the listener, keeping its power, and
+// fades as the inverse of its distance beyond the minimum.
+Vec2 SoundDevice::GainsOf(const Playing& playing) const {
+    const Voice::Settings& settings = playing.settings;
+    if (playing.channels == 2) return Vec2(settings.gain);
+    float side = 0, fading = 1;
+    if (settings.position) {
+        const Vec3 toSource = Inverse(_listenerRotation) * (*settings.position - _listenerPosition);
+        const float distance = glm::length(toSource);
+        if (distance > 0) side = toSource.x / distance;
+        fading = settings.minDistance / std::max(distance, settings.minDistance);
+    }
+    const float angle = (side + 1) * std::numbers::pi_v<float> / 4;
+    return Vec2(std::cos(angle), std::sin(angle)) * (settings.gain * fading);
+}
 
-private:
-    std::unique_ptr<std::istream> _file;
-    WaveReader _reader;
-    std::array<unsigned, kPiecesAhead> _pieces{};
-    std::vector<unsigned> _free;
-    bool _ended = false;
-};
+SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader) : _device(std::move(device)) {
+    while (!reader.atEnd()) {
+        Wave wave = reader.Read(kFramesInPiece);
+        _channels = wave.channels;
+        _sampleRate = wave.sampleRate;
+        _samples.insert(_samples.end(), wave.samples.begin(), wave.samples.end());
+    }
+}
+
+SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, Opener open)
+    : _device(std::move(device)), _open(std::move(open)) {}
 
 SoundDevice::Voice::Voice(std::shared_ptr<const Buffer> buffer, const Settings& settings) : _buffer(std::move(buffer)) {
-    alGenSources(1, &_name);
-    if (!_name) return;
+    SoundDevice& device = *_buffer->_device;
+    auto playing = std::make_shared<Playing>(Playing{.buffer = _buffer.get(), .settings = settings});
     if (_buffer->_open) {
-        _stream = std::make_unique<Stream>(_buffer->_open);
-        _stream->loop = settings.loop;
-        _stream->Refill(_name);
+        _file = _buffer->_open();
+        _reader = std::make_unique<WaveReader>(*_file);
+        playing->streamed = true;
+        playing->channels = _reader->channels();
+        playing->step = static_cast<double>(_reader->sampleRate()) / kMixRate;
     } else {
-        alSourceQueueBuffers(_name, static_cast<ALsizei>(_buffer->_pieces.size()), _buffer->_pieces.data());
+        playing->channels = _buffer->_channels;
+        playing->step = static_cast<double>(_buffer->_sampleRate) / kMixRate;
     }
-    // Stereo goes to the two speakers as it is, not as two sounds in the room.
-    alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    Apply(settings);
-    alSourcePlay(_name);
+    {
+        const std::scoped_lock held(device._lock);
+        const auto heard = [](const auto& other) { return !other->ended; };
+        if (static_cast<std::size_t>(std::ranges::count_if(device._playing, heard)) >= kMostVoices) return;
+        device._playing.push_back(playing);
+    }
+    _playing = std::move(playing);
+    ReadAhead();
 }
 
 SoundDevice::Voice::~Voice() {
-    // The source lets go of its pieces before they are deleted.
-    if (_name) alDeleteSources(1, &_name);
-}
-
-void SoundDevice::Voice::ReadAhead() {
-    if (!_stream || !_name) return;
-    try {
-        _stream->Refill(_name);
-    } catch (const std::runtime_error& error) {
-        _stream->End();
-        ReportError(std::string("a track stops early: ") + error.what());
-    }
-    // A source that ran dry while the game was held up goes on from where it stopped.
-    ALint state = 0, queued = 0;
-    alGetSourcei(_name, AL_SOURCE_STATE, &state);
-    alGetSourcei(_name, AL_BUFFERS_QUEUED, &queued);
-    if (state == AL_STOPPED && queued > 0) alSourcePlay(_name);
+    if (!_playing) return;
+    SoundDevice& device = *_buffer->_device;
+    const std::scoped_lock held(device._lock);
+    std::erase(device._playing, _playing);
 }
 
 void SoundDevice::Voice::Apply(const Settings& settings) {
-    if (!_name) return;
-    const Vec3 place = ToMixer(settings.position.value_or(kZero));
-    alSourcef(_name, AL_GAIN, settings.gain);
-    // A streamed voice goes round by reading its file again.
-    if (_stream) _stream->loop = settings.loop;
-    alSourcei(_name, AL_LOOPING, settings.loop && !_stream);
-    alSourcei(_name, AL_SOURCE_RELATIVE, !settings.position);
-    alSourcefv(_name, AL_POSITION, &place.x);
-    alSourcef(_name, AL_REFERENCE_DISTANCE, settings.minDistance);
+    if (!_playing) return;
+    const std::scoped_lock held(_buffer->_device->_lock);
+    _playing->settings = settings;
+}
+
+// The file is read outside the lock, so that the sound thread never waits for it.
+void SoundDevice::Voice::ReadAhead() {
+    if (!_reader || !_playing) return;
+    std::mutex& lock = _buffer->_device->_lock;
+    try {
+        for (;;) {
+            bool loop = false;
+            {
+                const std::scoped_lock held(lock);
+                if (_playing->ended || _playing->FramesAhead() >= kFramesAhead) return;
+                loop = _playing->settings.loop;
+            }
+            if (_reader->atEnd() && loop) _reader->Rewind();
+            const bool done = _reader->atEnd();
+            Wave wave = done ? Wave() : _reader->Read(kFramesInPiece);
+            const std::scoped_lock held(lock);
+            _playing->fileDone = done;
+            if (done) return;
+            _playing->pieces.push_back(std::move(wave.samples));
+        }
+    } catch (const std::runtime_error& error) {
+        ReportError(std::string("a track stops early: ") + error.what());
+        _reader.reset();
+        const std::scoped_lock held(lock);
+        _playing->fileDone = true;
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,12 +14,14 @@
 class WaveReader;
 
 // Where sound is mixed and heard. It only obeys: nothing about the game is ever read back from it. One at a time.
+// The mix is made here, on the machine's sound thread, and the machine's device only plays it.
 class SoundDevice {
 public:
     class Buffer;
     class Voice;
 
-    static constexpr int kLoopbackRate = 44100;
+    // Of the mix. A clip at another rate is played at its own speed, by the nearest sample.
+    static constexpr int kMixRate = 44100;
 
     // The machine's own. Without one it gives null, after a line on standard error.
     static std::shared_ptr<SoundDevice> Open();
@@ -36,15 +41,24 @@ public:
     std::vector<Vec2> Mix(float seconds);
 
 private:
-    struct Handles;
+    struct Playing;
 
-    explicit SoundDevice(std::unique_ptr<Handles> handles);
+    SoundDevice() = default;
 
-    std::unique_ptr<Handles> _handles;
+    // Adds every voice to the frames. The caller holds the lock.
+    void MixInto(std::span<Vec2> frames);
+    Vec2 GainsOf(const Playing& playing) const;
+
+    std::mutex _lock;  // over all below: the sound thread mixes while the game changes its voices
+    std::vector<std::shared_ptr<Playing>> _playing;
+    float _volume = 1;
+    Vec3 _listenerPosition{0};
+    Quat _listenerRotation{1, 0, 0, 0};
     bool _paused = false;
+    std::uint32_t _output = 0;  // the machine's device; 0 for a loopback one
 };
 
-// A sound for voices to play: samples that the device holds, or a file that each voice reads as it goes.
+// A sound for voices to play: samples held in memory, or a file that each voice reads as it goes.
 class SoundDevice::Buffer {
 public:
     // Opens the file anew, for one voice.
@@ -56,15 +70,15 @@ public:
     Buffer(std::shared_ptr<SoundDevice> device, Opener open);
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
-    ~Buffer();
 
 private:
+    friend class SoundDevice;
     friend class Voice;
 
-    explicit Buffer(std::shared_ptr<SoundDevice> device) : _device(std::move(device)) {}
-
     std::shared_ptr<SoundDevice> _device;
-    std::vector<unsigned> _pieces;
+    int _channels = 1;
+    int _sampleRate = kMixRate;
+    std::vector<std::int16_t> _samples;  // interleaved
     Opener _open;
 };
 
@@ -85,13 +99,12 @@ public:
     ~Voice();
 
     void Apply(const Settings& settings);
-    // Once a frame: a voice that reads its file replaces what it has played. A file that fails ends it there.
+    // Once a frame: a voice that reads its file reads what it will play next. A file that fails ends it there.
     void ReadAhead();
 
 private:
-    class Stream;
-
     std::shared_ptr<const Buffer> _buffer;
-    std::unique_ptr<Stream> _stream;
-    unsigned _name = 0;
+    std::shared_ptr<Playing> _playing;  // null when every voice was taken
+    std::unique_ptr<std::istream> _file;
+    std::unique_ptr<WaveReader> _reader;
 };

@@ -26,6 +26,8 @@ public:
     explicit WaveReader(std::istream& file);
 
     double seconds() const { return static_cast<double>(_frames) / _sampleRate; }
+    int sampleRate() const { return _sampleRate; }
+    int channels() const { return _channels; }
     bool atEnd() const { return _framesRead == _frames; }
     // A frame is one sample of each channel.
     Wave Read(std::size_t mostFrames);

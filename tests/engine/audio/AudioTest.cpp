@@ -18,7 +18,7 @@ using testing::HasSubstr;
 constexpr float kSilent = 1e-3f;
 
 std::string Tone(float seconds) {
-    Wave wave{SoundDevice::kLoopbackRate};
+    Wave wave{SoundDevice::kMixRate};
     for (int i = 0; i < RoundToInt(seconds * wave.sampleRate); ++i) wave.samples.push_back(10000 * std::sin(i * 0.1));
     return wave.Encode();
 }
@@ -178,7 +178,7 @@ TEST_F(AudioTest, ATrackIsReadAsItPlaysGoesRoundAndOutlastsAStall) {
 }
 
 TEST(SoundDevice, WithoutOneThereIsOneLineOnStandardError) {
-    setenv("ALSOFT_DRIVERS", "none", 1);
+    setenv("SDL_AUDIODRIVER", "none", 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(SoundDevice::Open(), nullptr);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*no sound device[^\n]*\n"));
