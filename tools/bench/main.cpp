@@ -22,10 +22,11 @@ int main(int argc, char** argv) try {
     app.add_option("--shots", recording.shotFolder, "A folder for a PNG of each stage");
     app.add_flag_callback(
         "--filtered", [] { Quality::edges = Quality::Edges::Filtered; }, "With the cheaper edges");
-    app.add_flag_callback(
-        "--sound", [&] { options.adjust = [](Outside& outside) { outside.sound = SoundDevice::OpenLoopback(); }; },
-        "With the sounds loaded into a device");
+    // The sounds are loaded into a device that plays to nobody, as they would be into the machine's.
+    bool silent = false;
+    app.add_flag("--silent", silent, "Without a sound device");
     CLI11_PARSE(app, argc, argv);
+    if (!silent) options.adjust = [](Outside& outside) { outside.sound = SoundDevice::OpenLoopback(); };
 
     bool allMet = true;
     for (const Run& run : AllRuns()) {

@@ -16,7 +16,8 @@ constexpr float kLargestShared = 1200;
 constexpr int kMargin = 4;
 // Texels to a sprite's unit. The usual window has half a pixel to it, and would gain nothing from more.
 constexpr float kUsualDensity = 0.625f;
-constexpr size_t kRasterisedAtOnce = 8;
+// Each holds its picture twice until it is pasted, so more at once would cost more memory than they save time.
+constexpr size_t kRasterisedAtOnce = 4;
 
 struct Entry {
     std::string path, svg;
