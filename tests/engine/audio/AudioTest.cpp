@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <numbers>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -163,11 +165,23 @@ TEST_F(AudioTest, PreloadedEffectsReadNoFileAndMusicIsLetGo) {
 }
 
 TEST_F(AudioTest, ATrackIsReadAsItPlaysGoesRoundAndOutlastsAStall) {
-    WriteClip("music", Tone(6));
+    const std::string music = Tone(6);
+    WriteClip("music", music);
     AudioSource& source = MakeSource("loop='true' playOnEnable='true'");
     source.SetClip("Clips/music");
     source.Play();
-    EXPECT_GT(Hear(400).x, 0.1f) << "in the second round";
+
+    // Sample for sample, across the pieces that it is read in: a centred mono voice has 1/sqrt(2) on each side.
+    const Wave wave = Wave::Decode(music);
+    std::vector<Vec2> heard;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        for (const Vec2 sample : Audio::device()->Mix(kFrame)) heard.push_back(sample);
+    }
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        ASSERT_NEAR(heard[i].x, wave.samples[i] / 32768.0f * std::numbers::sqrt2_v<float> / 2, 1e-5f) << i;
+    }
+    EXPECT_GT(Hear(100).x, 0.1f) << "in the second round";
 
     Audio::device()->Mix(2);  // longer than what is read ahead, with no frame to read more
     EXPECT_GT(Hear().x, 0.1f) << "after the stall";
