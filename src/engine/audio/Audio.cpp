@@ -25,12 +25,11 @@ void ReadInto(AudioClip& clip, const std::string& file) {
         WaveReader reader(stream);
         clip.seconds = reader.seconds();
         if (!sDevice) return;
-        if (clip.seconds <= kLongestKeptSeconds) {
-            clip.buffer = std::make_shared<SoundDevice::Buffer>(sDevice, reader);
-        } else {
-            clip.buffer = std::make_shared<SoundDevice::Buffer>(
-                sDevice, [file] { return std::make_unique<std::ifstream>(Resources::Open(file)); });
+        SoundDevice::Buffer::Opener open;
+        if (clip.seconds > kLongestKeptSeconds) {
+            open = [file] { return std::make_unique<std::ifstream>(Resources::Open(file)); };
         }
+        clip.buffer = std::make_shared<SoundDevice::Buffer>(sDevice, reader, std::move(open));
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("{}: {}", file, error.what()));
     }

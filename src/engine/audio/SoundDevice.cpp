@@ -176,30 +176,24 @@ Vec2 SoundDevice::GainsOf(const Playing& playing) const {
     return Vec2(std::cos(angle), std::sin(angle)) * (settings.gain * fading);
 }
 
-SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader) : _device(std::move(device)) {
-    while (!reader.atEnd()) {
-        Wave wave = reader.Read(kFramesInPiece);
-        _channels = wave.channels;
-        _sampleRate = wave.sampleRate;
-        _samples.insert(_samples.end(), wave.samples.begin(), wave.samples.end());
-    }
+SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader, Opener open)
+    : _device(std::move(device)),
+      _channels(reader.channels()),
+      _sampleRate(reader.sampleRate()),
+      _open(std::move(open)) {
+    if (!_open) _samples = reader.Read(SIZE_MAX).samples;
 }
-
-SoundDevice::Buffer::Buffer(std::shared_ptr<SoundDevice> device, Opener open)
-    : _device(std::move(device)), _open(std::move(open)) {}
 
 SoundDevice::Voice::Voice(std::shared_ptr<const Buffer> buffer, const Settings& settings) : _buffer(std::move(buffer)) {
     SoundDevice& device = *_buffer->_device;
-    auto playing = std::make_shared<Playing>(Playing{.buffer = _buffer.get(), .settings = settings});
-    if (_buffer->_open) {
+    auto playing = std::make_shared<Playing>(Playing{.buffer = _buffer.get(),
+                                                     .settings = settings,
+                                                     .channels = _buffer->_channels,
+                                                     .step = static_cast<double>(_buffer->_sampleRate) / kMixRate,
+                                                     .streamed = static_cast<bool>(_buffer->_open)});
+    if (playing->streamed) {
         _file = _buffer->_open();
         _reader = std::make_unique<WaveReader>(*_file);
-        playing->streamed = true;
-        playing->channels = _reader->channels();
-        playing->step = static_cast<double>(_reader->sampleRate()) / kMixRate;
-    } else {
-        playing->channels = _buffer->_channels;
-        playing->step = static_cast<double>(_buffer->_sampleRate) / kMixRate;
     }
     {
         const std::scoped_lock held(device._lock);

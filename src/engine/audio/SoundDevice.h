@@ -64,10 +64,9 @@ public:
     // Opens the file anew, for one voice.
     using Opener = std::function<std::unique_ptr<std::istream>()>;
 
-    // Takes all of the reader's samples.
-    Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader);
-    // Takes none: a long track is read a little ahead of where it is heard.
-    Buffer(std::shared_ptr<SoundDevice> device, Opener open);
+    // Takes all of the reader's samples; or, given an opener, none: a long track is read a little ahead of where it
+    // is heard.
+    Buffer(std::shared_ptr<SoundDevice> device, WaveReader& reader, Opener open = {});
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
