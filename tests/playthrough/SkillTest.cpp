@@ -56,6 +56,7 @@ protected:
         EXPECT_FALSE(player().lockAnimPlay);
     }
     void ExpectPlayToGoOn() const {
+        EXPECT_FALSE(skills().curSkillTem) << "the skill outlives its ending";
         enemy().curSkillTem = nullptr;
         SetEnemyGrade(HitResult::Good);
         human().AimAt(Aim::Perfect);
@@ -65,7 +66,6 @@ protected:
         ExpectNothingLeftBehind();
         PlayStrokes(2);
         EXPECT_EQ(Points(), points);
-        EXPECT_FALSE(skills().curSkillTem);
         EXPECT_TRUE(game().IsActive("GamePanel/suspend"));
     }
     void ExpectTheNextMatchToBeClean() const {

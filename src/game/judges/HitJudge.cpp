@@ -15,9 +15,10 @@ void HitJudge::JudgeOver() {
     match.player->PlayAnim("Idle");
 
     const SkillTemplate* skill = SkillManager::Instance()->curSkillTem;
-    if (match.ball && skill && skill->forceDamage) {
-        if (match.player->Suffer(match.ball->GetRealDamage(), skill, true)) return;
-        SkillManager::Instance()->SkillOver();
+    if (match.ball && skill && skill->forceDamage && match.player->Suffer(match.ball->GetRealDamage(), skill, true)) {
+        return;
     }
+    // A powered ball ends with its miss, whether that hurt or not.
+    if (IsOfType(skill, SkillType::Hit)) SkillManager::Instance()->SkillOver();
     RecordUtil::IsGuideCompleted() ? match.LosePoint() : GuideManager::Instance->OnJudgeCheckOver();
 }

@@ -95,7 +95,8 @@ void Role::MissBall(const SkillTemplate* skill, bool isPlayer) {
     }
     if (isPlayer) match.HideOperPanel();
     isPlayer ? match.LosePoint() : match.WinPoint();
-    if (hurts) SkillManager::Instance()->SkillOver();
+    // A powered ball ends with its miss, whether that hurt or not.
+    if (IsOfType(skill, SkillType::Hit)) SkillManager::Instance()->SkillOver();
 }
 
 void Role::Swing(HitResult result, int damage) {
