@@ -260,6 +260,22 @@ TEST_F(SkillTest, ATimeSlowSlowsAVolleyWhichOutlastsIt) {
     EXPECT_EQ(Points(), 0);
 }
 
+TEST_F(SkillTest, ATakeUnderATimeSlowChargesNothing) {
+    ForSeeds(2, [&](int number) {
+        const bool isPlayer = number == 1;
+        StartRally();
+        // The player's energy stays where it is put.
+        const_cast<SkillTemplate&>(SkillTemplate::Dic().at(kTimeSlow)).interval = 0;
+        PlayStrokes(2);
+        Role& caster = *match().GetRole(isPlayer);
+        Cast(isPlayer, kTimeSlow);
+        caster.SetSkillEnergy(50);
+        PlayUntil([] { return !skills().curSkillTem; });
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_EQ(caster.SkillEnergy(), 50);
+    });
+}
+
 TEST_F(SkillTest, ABallThatEndsShortOfTheOpponentIsTakenThere) {
     StartRally();
     const SkillTemplate& volley = Cast(true, kVolley);

@@ -125,7 +125,6 @@ float Enemy::NextTakeChance(HitResult incoming) {
 void Enemy::HitSkillNormalBall() {
     if (Hp() <= 0 || CheckCastHitSkill()) return;
     ResetHitCheck();
-    GameManager::Instance->CheckStopSkillTimeSlow();
     HitBall(_hitTargetPos, DrawSkillGrade(), false);
 }
 

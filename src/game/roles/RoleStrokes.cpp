@@ -60,7 +60,8 @@ void Role::HitBall(Vec3 targetPos, HitResult result, bool isPlayer) {
         SampleSound2D::PlayEffect("skill01_Catch");
         skills.SkillOver();
     }
-    if (isPlayer) match.HideOperPanel();
+    // A time slow ends with the take, which as one made under it charges nothing.
+    isPlayer ? match.HideOperPanel() : match.CheckStopSkillTimeSlow();
 
     const Ball& ball = *match.ball;
     if (match.inForcePerfectBuff) result = HitResult::Perfect;
@@ -93,7 +94,7 @@ void Role::MissBall(const SkillTemplate* skill, bool isPlayer) {
     } else if (!RecordUtil::IsGuideCompleted()) {
         return GuideManager::Instance->OnBallMiss(isPlayer);
     }
-    if (isPlayer) match.HideOperPanel();
+    isPlayer ? match.HideOperPanel() : match.CheckStopSkillTimeSlow();
     isPlayer ? match.LosePoint() : match.WinPoint();
     // A powered ball ends with its miss, whether that hurt or not.
     if (IsOfType(skill, SkillType::Hit)) SkillManager::Instance()->SkillOver();
