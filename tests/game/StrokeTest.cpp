@@ -127,6 +127,34 @@ TEST_F(StrokeTest, AShotAimedAtThePickupTakesItAtEverySpeedAndMakesEveryTakePerf
     });
 }
 
+TEST_F(StrokeTest, ThePickupsAimEndsWithItsMatch) {
+    options.set["forcePerfectItemShowProb_b"] = "100";
+    ForSeeds(4, [&](int) {
+        StartRally().AimAt(Aim::Good);
+        const auto placePickup = [&] {
+            TempDataManager::enemyPerfectTimes = 10;
+            PlayStrokes(1);
+            if (!match().curPerfectBuffItemGo) throw std::runtime_error("no pickup came");
+            // Out of the ball's way, so that it stands and its launches go on counting.
+            match().curPerfectBuffItemGo->SetActive(false);
+            return Strokes();
+        };
+        placePickup();
+        PlayUntil([] { return match().forceGetPerfectItem; });
+        // Launches that the next match must not count on: an aim takes six at the least.
+        PlayStrokes(5);
+        LeaveThroughThePause();
+
+        human().StartMatch();
+        enemy().SetMaxHp(kEndlessHp);
+        enemy().SetHp(kEndlessHp);
+        EXPECT_FALSE(match().forceGetPerfectItem);
+        const int placed = placePickup();
+        PlayUntil([] { return match().forceGetPerfectItem; });
+        EXPECT_GE(Strokes() - placed, 6);
+    });
+}
+
 TEST_F(StrokeTest, APickupAtTheBallsOwnDepthIsNotAimedAt) {
     StartRally();
     match().curPerfectBuffItemGo = Scene::Get().Create("Pickup");

@@ -155,6 +155,8 @@ void GameManager::ClearStage() {
     EndRally();
     if (powerPanel) powerPanel->HidePanel();
     if (curPerfectBuffItemGo) std::exchange(curPerfectBuffItemGo, nullptr)->Destroy();
+    forceGetPerfectItem = false;
+    _perfectItemWaitTimes = 0;
     resetting = _updateGuideRobotServe = _updateEnemyServe = false;
     StopForcePerfectBuff();
     SetLightFocus(false);
