@@ -1,4 +1,5 @@
-// The numbers of a rally: speed, damage, the ring's bands, the opponent's chances and the camera's zoom.
+// The numbers of a rally: speed, damage, the ring's bands, the opponent's chances, the camera's zoom and the score
+// that ends a match.
 
 #include "engine/motion/VirtualCamera.h"
 #include "engine/physics/RigidBody.h"
@@ -169,6 +170,18 @@ TEST_F(MatchRulesTest, TheOpponentCastsTheMoreOftenTheMoreItIsHurt) {
         for (int i = 0; i < 10100; ++i) casts += enemy().ShouldCastSkill();
         EXPECT_NEAR(casts, percent * 100, 200) << hp;
     }
+}
+
+TEST_F(MatchRulesTest, BothSidesAtTheSettlePointAtOnceIsAWin) {
+    ForSeeds(2, [&](int number) {
+        StartRally();
+        const int settle = GameSetting::Instance().settlePoint;
+        TempDataManager::playerPoints = TempDataManager::enemyPoints = settle - 1;
+        // Two points within one pause between points, in either order.
+        for (const bool toPlayer : {number == 1, number != 1}) toPlayer ? match().WinPoint() : match().LosePoint();
+        EXPECT_EQ(human().FinishMatch(), Outcome::Won);
+        EXPECT_EQ(std::pair(TempDataManager::playerPoints, TempDataManager::enemyPoints), std::pair(settle, settle));
+    });
 }
 
 TEST_F(MatchRulesTest, CourtPointsKeepApartAndTheirDrawsEnd) {

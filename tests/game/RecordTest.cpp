@@ -174,12 +174,20 @@ TEST_F(RecordTest, ExperienceGainsOneLevelAtATime) {
 
 TEST_F(RecordTest, TheNextOpponentFollowsTheWinStreak) {
     Start();
-    constexpr int kBase = 1'000'000;
-    EditEnemyRows([](EnemyPropertyTemplate& row) {
-        row.hp = row.atk = row.cri = kBase;
+    // Each row with statistics of its own, so that only the next level's row can give the next opponent's.
+    constexpr int kBase = 1'000'000, kRowStep = 1000;
+    int rows = 0;
+    EditEnemyRows([&](EnemyPropertyTemplate& row) {
+        row.hp = kBase + kRowStep * rows++;
+        row.atk = row.hp + 1;
+        row.cri = row.hp + 2;
         row.minPropRatio = 0.5f;
         row.maxPropRatio = 1.5f;
     });
+    const auto rowAt = [&](int level) {
+        const int hp = kBase + kRowStep * (std::min(level, rows) - 1);
+        return std::vector{hp, hp + 1, hp + 2};
+    };
     const struct {
         int streak, level, nextLevel, varied;
         bool mayWeaken;
@@ -188,21 +196,26 @@ TEST_F(RecordTest, TheNextOpponentFollowsTheWinStreak) {
 
     for (const auto& each : cases) {
         SCOPED_TRACE(each.streak);
-        int weakest = kBase;
+        const std::vector row = rowAt(each.nextLevel);
+        bool weakened = false;
         for (int draw = 0; draw < 20; ++draw) {
             RecordUtil::continuesMatchWinTimes = each.streak;
             RecordUtil::enemyLevel = each.level;
             RecordUtil::CaculateEnemyProperty();
             const std::vector stored{Int("enemyHp"), Int("enemyAtk"), Int("enemyCri")};
             EXPECT_EQ(Int("enemyLevel"), each.nextLevel);
-            EXPECT_EQ(std::ranges::count(stored, kBase), 3 - each.varied);
-            weakest = std::min(weakest, std::ranges::min(stored));
+            int kept = 0;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                kept += stored[i] == row[i];
+                weakened |= stored[i] < row[i];
+            }
+            EXPECT_EQ(kept, 3 - each.varied);
         }
-        EXPECT_EQ(weakest < kBase, each.mayWeaken);
+        EXPECT_EQ(weakened, each.mayWeaken);
     }
 
     EXPECT_EQ(RecordUtil::GetEnemyExp(), EnemyPropertyTemplate::Lis().back()->exp);
-    EXPECT_EQ(RecordUtil::enemyLevel, std::ssize(EnemyPropertyTemplate::Dic()));
+    EXPECT_EQ(RecordUtil::enemyLevel, rows);
     EXPECT_EQ(Int("enemyLevel"), 503);
 }
 

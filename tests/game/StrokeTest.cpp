@@ -57,6 +57,18 @@ TEST_F(StrokeTest, OnlyAGoodTakeCostsHitPointsAndEachTakeChargesTheSkill) {
     EXPECT_EQ(Lost(player()), enemy().Atk());
 }
 
+TEST_F(StrokeTest, TheOpponentsReturnCarriesItsAttackOrForAPerfectItsCriticalHit) {
+    StartRally();
+    enemy().SetAtk(7);
+    enemy().SetCri(13);
+    for (const auto& [grade, damage] : {std::pair{Good, 7}, {Perfect, 13}, {Good, 7}}) {
+        SetEnemyGrade(grade);
+        int& returns = grade == Perfect ? TempDataManager::enemyPerfectTimes : TempDataManager::enemyGoodTimes;
+        PlayUntil([&, before = returns] { return returns > before; });
+        EXPECT_EQ(ball().damage, damage) << NameOf(grade);
+    }
+}
+
 TEST_F(StrokeTest, ATakeKillsWhenItCostsAllThatIsLeft) {
     StartRally().AimAt(Aim::Good);
     player().SetHp(enemy().Atk() + 1);

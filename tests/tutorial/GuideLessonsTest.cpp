@@ -69,6 +69,20 @@ TEST_F(GuideLessonsTest, TakesAreCountedWhateverTheirGradeAndFailuresAreServedAg
     EXPECT_EQ(match().player->Hp(), match().player->MaxHp());
 }
 
+TEST_F(GuideLessonsTest, InTheFirstLessonsNobodyDashesOrIsPushedBack) {
+    StartLearning();
+    ASSERT_TRUE(PlayTo("waitGoodDone"));
+    const Vec3 player = match().player->node().position(), enemy = match().enemy->node().position();
+    float farthest = 0;
+    learner().eachFrame = [&] {
+        TapThroughTalk();
+        farthest = std::max({farthest, glm::distance(match().player->node().position(), player),
+                             glm::distance(match().enemy->node().position(), enemy)});
+    };
+    ASSERT_TRUE(learner().PlayUntil([] { return RecordUtil::guideStatus == GuideStatus::HitGuideEnd; }, 400));
+    EXPECT_LT(farthest, 0.01f);
+}
+
 TEST_F(GuideLessonsTest, AnEarlyTapBringsItsHint) {
     StartLearning();
     ASSERT_TRUE(PlayTo("waitGoodDone"));
