@@ -13,6 +13,7 @@ void Player::RefreshProperty() {
 }
 
 int Player::GetPower() {
-    RefreshProperty();
-    return GameHelper::CombatPower(Hp(), Atk(), Cri());
+    return GameHelper::CombatPower(GameHelper::PlayerGrowth("hp", RecordUtil::hpLevel),
+                                   GameHelper::PlayerGrowth("atk", RecordUtil::goodHitLevel),
+                                   GameHelper::PlayerGrowth("cri", RecordUtil::criHitLevel));
 }

@@ -7,7 +7,8 @@ class Player final : public Role {
 public:
     // From the record, with full hit points and no energy.
     void RefreshProperty();
-    // Refreshes the statistics first, so it is not for a rally.
+    // From the record, with full hit points. The figure is left as it stands: a level that an advert grants during a
+    // match counts from the next one.
     int GetPower();
 
     void ChooseHitAct() override { ChoosePose(true); }

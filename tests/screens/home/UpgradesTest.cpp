@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/motion/ParticleSystem.h"
 #include "engine/platform/HostProtocol.h"
@@ -187,6 +188,41 @@ TEST_F(UpgradesTest, ALevelThatComesLateShowsOnTheNextHomeScreen) {
 void Prepare(HarnessOptions& options) {
     options.set["ADLevelUpFourProb"] = "100";
     options.store["goodHitLevel"] = 3;
+}
+
+// The free level and the offer of four, each asked for at home and paid in the middle of a rally.
+TEST_F(UpgradesTest, ALevelThatComesDuringAMatchLeavesThatMatchsFigureAlone) {
+    const struct {
+        const char* offer;
+        const char* button;
+        int levels;
+    } asks[] = {{"", "HomePanel/Atk", 1}, {"ADTennisLevUpPanel", "ADTennisLevUpPanel/levelUpBtn", 4}};
+    for (const auto& ask : asks) {
+        InChild([&] {
+            SCOPED_TRACE(ask.button);
+            Prepare(options);
+            options.store["curRacketSkinId"] = "1002";  // one with a skill, which Good returns charge
+            StartAtHome();
+            game().StepSeconds(1);
+            game().SetAdverts(AdvertMode::Manual);
+            if (*ask.offer) OpenOffer(game(), ask.offer);
+            game().Tap(ask.button);
+            if (*ask.offer) {
+                game().Tap(std::string(ask.offer) + "/return");
+                game().StepSeconds(0.3);
+            }
+            human().StartMatch();
+            human().AimAt(Aim::Good);
+            PlayUntil([] { return player().Hp() < player().MaxHp() && player().SkillEnergy() > 0; });
+            Pause();
+            const auto figure = [] { return std::tuple(player().Hp(), player().MaxHp(), player().SkillEnergy()); };
+            const auto before = figure();
+
+            Deliver({HostProtocol::kAdvertShown, HostProtocol::kAdvertCompleted, HostProtocol::kAdvertHidden});
+            EXPECT_EQ(Stored("goodHitLevel"), 3 + ask.levels);
+            EXPECT_EQ(figure(), before);
+        });
+    }
 }
 
 void StartMatch(Harness& game) {
