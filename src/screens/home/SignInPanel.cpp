@@ -101,7 +101,6 @@ void SignInPanel::Open() {
 
 void SignInPanel::SuperOnStart() {
     CustomButton::On(*ccReturn, Bind(this, &SignInPanel::OnCloseClick));
-    CustomButton::On(*ccads, Bind(this, &SignInPanel::OnExtraRewardClick));
     today = Engine::Get().wallClock();
     signNum = RecordUtil::GetSignNum();
     signData = *DateTime::Parse(RecordUtil::GetSignData());
@@ -116,9 +115,11 @@ void SignInPanel::SuperOnStart() {
         }
         signNum = RecordUtil::GetSignNum();
         ccReturn->SetActive(false);
+        // The advert doubles today's reward, so it answers only once today is signed.
         StartRoutine(GameHelper::DelayToInvokeDoShort([this] {
             SignInAuto();
             ccReturn->SetActive(true);
+            CustomButton::On(*ccads, Bind(this, &SignInPanel::OnExtraRewardClick));
         }));
     }
     RefreshView(false);

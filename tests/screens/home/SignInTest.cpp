@@ -92,6 +92,30 @@ TEST_F(SignInTest, ASkinThatIsOwnedAlreadyIsShownAndPaidAsItsPrice) {
     EXPECT_EQ(Stored("gold"), price + Day(7).extraNum);
 }
 
+// Pressed before the sign, the advert would pay yesterday's row double and today's once.
+TEST_F(SignInTest, TheAdvertAnswersOnlyOnceTheDayIsSigned) {
+    options.store = {{"signNum", 1}, {"signData", options.now.AddDays(-1).ToString()}};
+    Start().Step();
+    game().SetAdverts(AdvertMode::Watch);
+    for (const double at : {0.2, 0.4}) {
+        game().StepUntil([&] { return game().framesRun() >= at * game().fps(); });
+        game().Tap("SignInPanel/ads");
+    }
+    game().StepSeconds(1);
+    EXPECT_EQ(AdvertsAskedFor(), 0u);
+
+    game().Tap("SignInPanel/ads");
+    game().StepSeconds(3);
+    EXPECT_EQ(AdvertsAskedFor(), 1u);
+    const SignInTemplate& row = Day(2);
+    const auto paid = [&](int type) {
+        return 3 * ((row.type == type ? row.num : 0) + (row.extraType == type ? row.extraNum : 0));
+    };
+    EXPECT_EQ(Stored("gold"), paid(0));
+    EXPECT_EQ(Stored("strength"), paid(1));
+    EXPECT_FALSE(game().IsActive("SignInPanel/ads"));
+}
+
 // The seventh day: its racket is owned by now, and so pays its price.
 const RewardedAdvert kDoubleReward{
     .tag = "signIn",
