@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     RegisterGameComponents();
     engine.Start("Launch");
     Run(window, engine, *host);
+    return engine.Shutdown() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     ReportNotice(error.what());
     return EXIT_FAILURE;

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <fmt/ranges.h>
+
 #include <stdexcept>
 
 #include "engine/Components.h"
@@ -44,13 +46,21 @@ Engine::Engine(Outside outside)
 }
 
 Engine::~Engine() {
-    _scene->Clear();
-    Tween::Clear();
-    _store->Flush();
+    if (!_shutDown) Shutdown();
     _scene.reset();
     Audio::SetDevice(nullptr);
     Resources::SetFolder({});
     sEngine = nullptr;
+}
+
+bool Engine::Shutdown() {
+    _shutDown = true;
+    _scene->Clear();
+    Tween::Clear();
+    if (_store->Flush()) return true;
+    ReportNotice(fmt::format("Quitting without saving the changes to {}: {}", fmt::join(_store->unsavedKeys(), ", "),
+                             _store->failure()));
+    return false;
 }
 
 void Engine::Start(std::string sceneName) {

@@ -17,8 +17,12 @@ public:
     static Engine& Get();
 
     explicit Engine(Outside outside);
-    // Destroys the scene, with its hooks, and commits the save.
+    // Shuts down, unless that has been done.
     ~Engine();
+
+    // Destroys the scene, with its hooks, and makes the last attempt to commit the save. When that fails, standard
+    // error says what is lost and why, and the result is false. Nothing but the destructor may follow.
+    bool Shutdown();
 
     // Loads the first scene, and any that its components ask for as they wake. Throws when one does not load.
     void Start(std::string sceneName);
@@ -48,4 +52,5 @@ private:
     std::unique_ptr<EventRouter> _events;
     std::unique_ptr<Scene> _scene;
     bool _inBackground = false;
+    bool _shutDown = false;
 };

@@ -60,6 +60,7 @@ public:
     // Dropped while another tip is on screen.
     static void ShowTips(const std::string& tipStr);
     static void ShowTipsByKey(const std::string& stringKey);
+    static bool IsTipShown() { return isInTipUI; }
     // Opens the sign-in once a run, after the tutorial, on a day without a sign-in.
     static void CheckShowSignPanel();
 

@@ -138,6 +138,21 @@ TEST_F(WindowTest, ASignalEndsTheGameInOrderAndCommitsTheSave) {
     }
 }
 
+TEST_F(WindowTest, ASaveThatCannotBeWrittenAtTheQuitIsNamedAndFailsTheExit) {
+    std::filesystem::create_directories(dataFolder() + "/save.new");  // in the way of every write
+    Command game(GameCommand());
+    for (std::string line; !line.starts_with("Cannot save");) {
+        line = game.ReadLine();
+        ASSERT_NE(line, "");
+    }
+    game.Signal(SIGTERM);
+    EXPECT_THAT(game.ReadLine(),
+                testing::AllOf(testing::HasSubstr("Quitting without saving the changes to"),
+                               testing::HasSubstr("ownRacketSkinIds"), testing::HasSubstr("Is a directory")));
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_TRUE(SaveStore(dataFolder()).values().empty());
+}
+
 TEST_F(WindowTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
     unsetenv("DISPLAY");
     Command game(GameCommand());

@@ -1,13 +1,17 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
+#include "framework/config/Tables.h"
 #include "game/startup/GameApplication.h"
 #include "harness/MatchTest.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -87,6 +91,24 @@ TEST_F(StartUpTest, BulletTimeRunsOnRealTimeAndOnlyOneAtATime) {
     EXPECT_EQ(Time::scale(), 1);
     game().StepSeconds(1);
     EXPECT_THAT(ended, IsEmpty());
+}
+
+// A folder whose parent is a file cannot be made, whoever runs the game.
+TEST_F(StartUpTest, ASaveThatCannotBeWrittenIsToldOnceInTheGameAndNamedAtTheQuit) {
+    WriteAndSync(folder / "file", "");
+    options.dataFolder = folder / "file/data";
+    options.store["gold"] = 5;
+    Start().Step(2);
+    EXPECT_EQ(game().TextOf("TipPanel/Text"), StringTemplate::Dic().at("@1088").text);
+    ASSERT_TRUE(game().StepUntil([&] { return !game().Find("TipPanel"); }));
+    // The store tries again every two seconds or so.
+    EXPECT_FALSE(game().StepUntil([&] { return !!game().Find("TipPanel"); }, 10));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Engine::Get().Shutdown());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("Quitting without saving the changes to"), HasSubstr("gold"),
+                      HasSubstr("ownRacketSkinIds"), HasSubstr("Not a directory")));
 }
 
 }  // namespace

@@ -102,11 +102,14 @@ void SaveStore::Set(std::string_view key, Value value) {
     const auto entry = _values.find(key);
     if (entry != _values.end() && entry->second == value) return;
     _values.insert_or_assign(std::string(key), std::move(value));
+    _unsavedKeys.emplace(key);
     _changed = true;
 }
 
 void SaveStore::Remove(std::string_view key) {
-    _changed |= _values.erase(std::string(key)) > 0;
+    if (_values.erase(std::string(key)) == 0) return;
+    _unsavedKeys.emplace(key);
+    _changed = true;
 }
 
 void SaveStore::Commit() {
@@ -122,8 +125,10 @@ bool SaveStore::Flush() {
     try {
         Write();
         _changed = false;
+        _unsavedKeys.clear();
     } catch (const std::system_error& error) {
-        if (!_failing) ReportNotice(fmt::format("Cannot save, will keep trying: {}", error.what()));
+        _failure = error.what();
+        if (!_failing) ReportNotice(fmt::format("Cannot save, will keep trying: {}", _failure));
     }
     _failing = _changed;
     _commitsToSkip = _failing ? kCommitsBetweenRetries : 0;

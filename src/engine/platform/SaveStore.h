@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,12 @@ public:
     // Commits without resting, for when no further frame may come. True when everything is on disk.
     bool Flush();
 
+    // Whether the last commit failed; the store keeps trying.
+    bool failing() const { return _failing; }
+    // The keys written or removed since the last commit that reached the disk, and why the last one did not.
+    const std::set<std::string, std::less<>>& unsavedKeys() const { return _unsavedKeys; }
+    const std::string& failure() const { return _failure; }
+
 private:
     void Set(std::string_view key, Value value);
     bool Load(const std::string& path);
@@ -43,6 +50,8 @@ private:
     std::string _folder;
     Values _values;
     std::vector<std::string> _damagedFiles;  // still in the way of the next write
+    std::set<std::string, std::less<>> _unsavedKeys;
+    std::string _failure;
     bool _changed = false;
     bool _failing = false;
     int _commitsToSkip = 0;

@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/SaveStore.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/sound/Sound2DKey2AudioProxy.h"
+#include "framework/ui/PanelManager.h"
+#include "game/GameHelper.h"
 #include "game/match/GameSpeed.h"
 #include "game/record/GameSetting.h"
 #include "game/record/RecordUtil.h"
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr const char* kCannotSaveTip = "@1088";
 constexpr const char* kEnterTween = "bulletTimeEnter";
 constexpr const char* kExitTween = "bulletTimeExit";
 
@@ -44,6 +48,11 @@ void GameApplication::OnWake() {
 void GameApplication::OnUpdate() {
     Engine& engine = Engine::Get();
     if (engine.outside().platform == Platform::Android && engine.input().backKeyPressed()) QuitApp();
+    // Once a run, and not in place of another tip: the store keeps trying, and a quit says what it could not keep.
+    if (!_toldCannotSave && engine.store().failing() && PanelManager::UpCanvas() && !GameHelper::IsTipShown()) {
+        _toldCannotSave = true;
+        GameHelper::ShowTipsByKey(kCannotSaveTip);
+    }
 }
 
 void GameApplication::OnBackground(bool inBackground) {

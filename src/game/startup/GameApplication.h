@@ -29,4 +29,5 @@ private:
 
     static inline Ref<GameApplication> _instance;
     bool isBulletTime = false;
+    bool _toldCannotSave = false;
 };
