@@ -1,5 +1,6 @@
 #include "harness/GameTest.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include "framework/config/Tables.h"
@@ -78,6 +79,24 @@ std::vector<std::string> GameTest::RunChildren(int count, const std::function<st
         if (FailureCount() > earlierFailures) throw std::runtime_error("see the failures above");
         return text;
     });
+}
+
+void GameTest::RunKilled(const std::function<void()>& run) {
+    if (_started) throw std::logic_error("a child would inherit the state of the game that has started here");
+    ChildProcess child([&]() -> std::string {
+        const int earlierFailures = FailureCount();
+        run();
+        if (FailureCount() > earlierFailures) throw std::runtime_error("see the failures above");
+        std::raise(SIGKILL);
+        return "";
+    });
+    try {
+        child.Wait();
+        ADD_FAILURE() << "The child process was not killed";
+    } catch (const std::runtime_error& error) {
+        const std::string killed = "signal " + std::to_string(SIGKILL);
+        if (!std::string_view(error.what()).ends_with(killed)) ADD_FAILURE() << error.what();
+    }
 }
 
 std::vector<Ref<Node>> Panels(std::string_view name) {

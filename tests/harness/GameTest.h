@@ -40,6 +40,12 @@ protected:
                    1, [&](int) { return TextFrom(run); }, false)
             .front();
     }
+    // For a kill: runs `run` in a process of its own, which then ends on the spot, as a phone ends a game, and leaves
+    // the save as its last finished frame stored it. Call it before the game has started here.
+    template <class F>
+    void KilledInChild(F run) {
+        RunKilled([&] { run(); });
+    }
     // For many seeds: run(1) to run(count), side by side in processes of their own, each with `options.seed` set to
     // that number and a save folder to itself.
     template <class F>
@@ -62,6 +68,7 @@ private:
     }
 
     std::vector<std::string> RunChildren(int count, const std::function<std::string(int)>& run, bool separateGames);
+    void RunKilled(const std::function<void()>& run);
 
     std::unique_ptr<Harness> _game;
     bool _started = false;

@@ -22,6 +22,7 @@
 #include "game/roles/Player.h"
 #include "game/startup/GameApplication.h"
 #include "screens/home/HomePanel.h"
+#include "screens/home/SkinDraw.h"
 #include "screens/home/TopPanel.h"
 #include "screens/match/GamePanel.h"
 #include "screens/match/MatchPanel.h"
@@ -62,6 +63,8 @@ void GameManager::OnWake() {
 }
 
 void GameManager::OnStart() {
+    // What the last run was paid for and had not yet granted when it ended
+    SkinDraw::GrantUnfinished();
     TopPanel::Instance->Refresh();
     if (!RecordUtil::IsGuideCompleted()) return GuideManager::Instance->CheckNextGuide();
     OpenHome();

@@ -40,6 +40,7 @@ SkinDraw SkinPanel::DrawOnOffer() const {
 void SkinPanel::ShowGetAnim() {
     SetCanClick(false);
     _getSkinId = DrawOnOffer().Pick();
+    SkinDraw::Keep(_curType, _getSkinId);
     if (_leftSkinItems.size() == 1) return StopOn(*_leftSkinItems.front());
     _curTurnTimes = 0;
     TurnOnce();
@@ -65,7 +66,7 @@ void SkinPanel::StopOn(SkinItem& winner) {
 }
 
 void SkinPanel::GetSuccess() {
-    SkinDraw::Grant(_curType, std::exchange(_getSkinId, {}));
+    SkinDraw::GrantKept(_curType, std::exchange(_getSkinId, {}));
     SetCanClick(true);
     ShowGrant();
 }
@@ -77,6 +78,7 @@ void SkinPanel::ShowGrant() {
 }
 
 void SkinPanel::OnDestroy() {
-    // The game is quitting in the middle of a roulette that has been paid for.
-    if (!_getSkinId.empty()) SkinDraw::Grant(_curType, _getSkinId);
+    // The game is quitting in the middle of a roulette that has been paid for. Should this not reach the disk, the
+    // kept draw still does.
+    if (!_getSkinId.empty()) SkinDraw::GrantKept(_curType, _getSkinId);
 }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ostream>
+
 #include "engine/platform/HostProtocol.h"
 #include "engine/ui/Image.h"
 #include "framework/config/Tables.h"
@@ -352,6 +354,71 @@ TEST_F(ShopTest, BodyCellsEquipWhatIsOwned) {
     EXPECT_EQ(game().store().GetString("curPlayerSkinId"), "1002");
     EXPECT_TRUE(game().IsActive(Cell("1002", "equiped")));
 }
+
+// A moment of a draw at which the game is killed, counted from the tap that pays for it.
+struct DrawKill {
+    const char* name;
+    double seconds;
+    bool inBackground = false;
+    bool byAdvert = false;
+    bool onHeadTab = false;
+};
+
+void PrintTo(const DrawKill& kill, std::ostream* out) {
+    *out << kill.name;
+}
+
+// Four rackets of the first page are still to win, two of them in two parts: the winner lights from 2.0 s to 2.3 s,
+// and its grant follows half a second later. Of the two heads still to win, the winner lights at 1.0 s or 1.1 s.
+const DrawKill kDrawKills[] = {
+    {"AtThePayment", 0},          {"InTheFirstPass", 0.5},           {"InTheSecondPass", 1.5},
+    {"InTheLastPass", 2.05},      {"AsTheWinnerLights", 2.45},       {"AfterTheGrant", 3.5},
+    {"InTheBackground", 1, true}, {"AfterAnAdvert", 1, false, true}, {"OnTheHeadTab", 1, false, false, true},
+};
+
+class DrawKillTest : public ShopTest, public testing::WithParamInterface<DrawKill> {
+protected:
+    // The draws that the record shows: racket parts, rackets owned without parts, and heads.
+    static int Won() {
+        auto won = std::ssize(RecordUtil::ownHeadSkinIds);
+        for (const RacketSkinTemplate& racket : RacketSkinTemplate::Dic()) {
+            won += RecordUtil::GetRacketPartNum(racket.key);
+            won += racket.key > "1002" && racket.needParts <= 0 &&
+                   RecordUtil::Contains(RecordUtil::ownRacketSkinIds, racket.key);
+        }
+        return static_cast<int>(won);
+    }
+
+    void ExpectOneDrawPaidAndGranted() const {
+        const DrawKill& kill = GetParam();
+        EXPECT_EQ(Gold(), kGold - (kill.byAdvert ? 0 : kill.onHeadTab ? 100 : 120));
+        EXPECT_EQ(Draws(), 1);
+        EXPECT_EQ(Won(), 1);
+    }
+};
+
+TEST_P(DrawKillTest, TheRestartedGameOwnsWhatWasPaidFor) {
+    const DrawKill& kill = GetParam();
+    options.store["ownRacketSkinIds"] = StoredForm({"1001", "1002"});
+    KilledInChild([&] {
+        OpenShop(Start(), kill.byAdvert ? kAdvertPrices : kPrices);
+        if (kill.onHeadTab) game().Tap("Player_Button");
+        game().Tap(kill.byAdvert ? "AD_btn" : "Gold_btn");
+        game().StepSeconds(kill.seconds);
+        if (kill.inBackground) game().SetBackground(true);
+    });
+    options.store.clear();
+    InChild([&] {
+        Start();
+        ExpectOneDrawPaidAndGranted();
+    });
+    // and only once
+    Start();
+    ExpectOneDrawPaidAndGranted();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrawKillTest, testing::ValuesIn(kDrawKills),
+                         [](const testing::TestParamInfo<DrawKill>& info) { return info.param.name; });
 
 void LeaveShop(Harness& game) {
     game.Tap("SkinPanel/Return");
