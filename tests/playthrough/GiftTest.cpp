@@ -1,3 +1,6 @@
+#include <ostream>
+
+#include "engine/platform/HostProtocol.h"
 #include "framework/config/Tables.h"
 #include "framework/sdk/VexaApplication.h"
 #include "framework/ui/PanelManager.h"
@@ -117,6 +120,103 @@ TEST_F(GiftTest, ASkinIsShownByItsIconAndNotCredited) {
     EXPECT_EQ(Stored("gold"), 5);
     EXPECT_EQ(Stored("strength"), 0);
 }
+
+// What the player does just before the kill
+enum class Before {
+    Nothing,
+    GoingToTheBackground,
+    AskingForTheBoxsAdvert,
+    AskingForTheDoublingAdvert,
+    Return,
+    TakingTheGift
+};
+
+// A moment after the end of a match at which the game is killed.
+struct ResultKill {
+    const char* name;
+    bool fillsTheTrack;
+    double seconds;  // after the result screen has opened; below 0, after the winning frame
+    Before before = Before::Nothing;
+    bool lost = false;
+};
+
+void PrintTo(const ResultKill& kill, std::ostream* out) {
+    *out << kill.name;
+}
+
+// The screen opens a second after the winning frame; the filled track opens at 1.2 s and the box at 1.7 s; "Return"
+// and the doubling advert answer from 2 s on.
+const ResultKill kResultKills[] = {
+    {"BeforeTheScreen", true, -0.5},
+    {"AsTheScreenOpens", true, 0},
+    {"AsTheTrackOpens", true, 1.3},
+    {"WithTheBoxOpen", true, 2},
+    {"WithTheBoxOpenInTheBackground", true, 2, Before::GoingToTheBackground},
+    {"DuringTheBoxsAdvert", true, 2, Before::AskingForTheBoxsAdvert},
+    {"AfterTheGiftWasTaken", true, 2, Before::TakingTheGift},
+    {"WithReturnShown", false, 2.5},
+    {"DuringTheDoublingAdvert", false, 2.5, Before::AskingForTheDoublingAdvert},
+    {"AfterReturn", false, 2.5, Before::Return},
+    {"AfterADefeat", false, 1.5, Before::Nothing, true},
+};
+
+class ResultKillTest : public GiftTest, public testing::WithParamInterface<ResultKill> {
+protected:
+    ResultKillTest() {
+        options.store.insert({{"playRoundWinTimes", GetParam().fillsTheTrack ? 3 : 1}, {"resultRewardRoundTimes", 4}});
+    }
+
+    void Reach() {
+        const ResultKill& kill = GetParam();
+        if (kill.seconds < 0) {
+            MatchEnding().DecideWin(Start());
+            game().StepSeconds(-kill.seconds);
+            return;
+        }
+        kill.lost ? MatchEnding().Lose(Start()) : MatchEnding().Win(Start());
+        game().StepSeconds(kill.seconds);
+        game().SetAdverts(AdvertMode::Manual);
+        const auto askForAdvert = [&](const char* button) {
+            game().Tap(button);
+            EXPECT_EQ(AdvertsAskedFor(), 1u);
+            Deliver({HostProtocol::kAdvertShown});
+        };
+        switch (kill.before) {
+            case Before::Nothing: break;
+            case Before::GoingToTheBackground: game().SetBackground(true); break;
+            case Before::AskingForTheBoxsAdvert: askForAdvert("GiftPanel/ads"); break;
+            case Before::AskingForTheDoublingAdvert: askForAdvert("WinPanel/ads"); break;
+            case Before::Return: game().Tap("WinPanel/Return"); break;
+            case Before::TakingTheGift: game().Tap("GiftPanel/Return"); break;
+        }
+    }
+
+    // The match's strength once, unless it was lost, and the gift once, if it won one.
+    void ExpectPaidOnce(int wins) const {
+        const ResultKill& kill = GetParam();
+        EXPECT_EQ(Stored("strength"), (kill.lost ? 0 : MatchEnding::kReward) + (kill.fillsTheTrack ? kStrength : 0));
+        EXPECT_EQ(Stored("gold"), kill.fillsTheTrack ? kGold : 0);
+        EXPECT_EQ(Stored("playRoundWinTimes"), wins);
+    }
+};
+
+TEST_P(ResultKillTest, TheRestartedGameHasBeenPaidOnce) {
+    const ResultKill& kill = GetParam();
+    const int wins = kill.fillsTheTrack ? 4 : kill.lost ? 1 : 2;
+    KilledInChild([&] { Reach(); });
+    options.store.clear();
+    InChild([&] {
+        Start();
+        ExpectPaidOnce(wins);
+    });
+    Start();
+    ExpectPaidOnce(wins);
+    SimulatedPlayer(game()).StartMatch();
+    ExpectPaidOnce(kill.fillsTheTrack ? 0 : wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultKillTest, testing::ValuesIn(kResultKills),
+                         [](const testing::TestParamInfo<ResultKill>& info) { return info.param.name; });
 
 const RewardedAdvert kGiftDouble{
     .tag = "GiftPanelDouble",

@@ -21,6 +21,7 @@
 #include "game/roles/Enemy.h"
 #include "game/roles/Player.h"
 #include "game/startup/GameApplication.h"
+#include "screens/common/Payout.h"
 #include "screens/home/HomePanel.h"
 #include "screens/home/SkinDraw.h"
 #include "screens/home/TopPanel.h"
@@ -63,8 +64,9 @@ void GameManager::OnWake() {
 }
 
 void GameManager::OnStart() {
-    // What the last run was paid for and had not yet granted when it ended
+    // What the last run was paid for or won and had not yet granted when it ended
     SkinDraw::GrantUnfinished();
+    Payout::PayWhatIsOwed();
     TopPanel::Instance->Refresh();
     if (!RecordUtil::IsGuideCompleted()) return GuideManager::Instance->CheckNextGuide();
     OpenHome();

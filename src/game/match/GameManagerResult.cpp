@@ -107,6 +107,7 @@ Routine GameManager::CheckAndReset(bool /*wonPoint*/) {
 
 void GameManager::GameWin() {
     if (std::exchange(_isDecided, true)) return;
+    WinPanel::KeepTheWin();
     RecordUtil::AddContinueMatchWinTimes();
     RecordUtil::CaculateEnemyProperty();
     ReportResult(true);

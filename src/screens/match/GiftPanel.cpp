@@ -23,7 +23,10 @@ void GiftPanel::InitUI(const std::vector<RewardInfo>& rewardList) {
         const Ref<Node> cell = VexaUtils::Instantiate("UI/Prefabs/GiftRewardItem", ccreward);
         cell->Get<GiftRewardItem>()->InitUI(reward);
         if (reward.rewardType == ItemType::Coin || reward.rewardType == ItemType::Strength) {
-            _payingCells.push_back({cell, std::make_shared<Payout>(reward.rewardType, StrictInt(reward.rewardId))});
+            const bool isGold = reward.rewardType == ItemType::Coin;
+            _payingCells.push_back(
+                {cell, std::make_shared<Payout>(reward.rewardType, StrictInt(reward.rewardId),
+                                                isGold ? Payout::kGiftGold : Payout::kGiftStrength)});
         }
     }
     StartRoutine(GameHelper::DelayToInvokeDoTinyShort([] { SampleSound2D::PlayEffect("TreasureOpen"); }));

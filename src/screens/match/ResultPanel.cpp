@@ -27,8 +27,12 @@ int PerfectStrength() {
 
 }  // namespace
 
-void ResultPanel::ShowEarnings() {
-    rewardStrength = std::make_shared<Payout>(ItemType::Strength, GoodStrength() + PerfectStrength());
+int ResultPanel::EarnedStrength() {
+    return GoodStrength() + PerfectStrength();
+}
+
+void ResultPanel::ShowEarnings(std::string owedKey) {
+    rewardStrength = std::make_shared<Payout>(ItemType::Strength, EarnedStrength(), std::move(owedKey));
     ShowAmount(0);
     StartRoutine(GameHelper::DelayToInvokeDoNormal([this] { FlyEarnings(); }));
     ccGood_ResultPercentage->InitUI(TempDataManager::playerGoodTimes, TempDataManager::enemyGoodTimes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/ui/EffectWidget.h"
 
@@ -10,8 +11,10 @@ class ResultPercentage;
 // What the victory and defeat screens share: the strength that the match earned, the share bars, and the way home.
 class ResultPanel : public EffectWidget {
 protected:
-    // Works out the reward and starts its presentation.
-    void ShowEarnings();
+    // The strength that the finished match's graded hits earn.
+    static int EarnedStrength();
+    // Works out the reward and starts its presentation. The reward waits under `owedKey` until it is paid, if given.
+    void ShowEarnings(std::string owedKey = {});
     void ShowTopBar();
     // Ends the count-up on twice the reward, with a burst there.
     void ShowDoubled(Node& effectParent);

@@ -37,20 +37,40 @@ void MarkNewestWin(Animator& slot) {
     GameApplication::Instance()->TapticImpact(TapticImpactType::Heavy);
 }
 
-std::vector<RewardInfo> DrawGift() {
+// The gift is drawn with the win that fills the track, and waits in the save until it is taken.
+void OweGift() {
     const GameSetting& setting = GameSetting::Instance();
     // No skin is given away: the share that the tuning sets aside for one leaves the box empty.
-    if (static_cast<float>(BriskUtils::RandomInt(0, kPercent - 1)) < setting.resultGetSkinProb) return {};
-    const auto draw = [](int min, int max) { return std::to_string(BriskUtils::RandomInt(min, max)); };
-    return {{ItemType::Coin, draw(setting.resultGetMinCoin, setting.resultGetMaxCoin)},
-            {ItemType::Strength, draw(setting.resultGetMinStrength, setting.resultGetMaxStrength)}};
+    if (static_cast<float>(BriskUtils::RandomInt(0, kPercent - 1)) < setting.resultGetSkinProb) return;
+    Payout::Owe(Payout::kGiftGold, BriskUtils::RandomInt(setting.resultGetMinCoin, setting.resultGetMaxCoin));
+    Payout::Owe(Payout::kGiftStrength,
+                BriskUtils::RandomInt(setting.resultGetMinStrength, setting.resultGetMaxStrength));
+}
+
+std::vector<RewardInfo> OwedGift() {
+    std::vector<RewardInfo> gift;
+    for (const auto& [key, type] :
+         {std::pair{Payout::kGiftGold, ItemType::Coin}, std::pair{Payout::kGiftStrength, ItemType::Strength}}) {
+        if (const std::optional<int> amount = Payout::Owed(key)) gift.push_back({type, std::to_string(*amount)});
+    }
+    return gift;
+}
+
+bool IsTrackFull() {
+    return RecordUtil::resultRewardRoundTimes > 0 &&
+           RecordUtil::playRoundWinTimes >= RecordUtil::resultRewardRoundTimes;
 }
 
 }  // namespace
 
-void WinPanel::InitUI() {
+void WinPanel::KeepTheWin() {
     RecordUtil::AddPlayWinRoundTimes();
-    ShowEarnings();
+    Payout::Owe(Payout::kVictoryStrength, EarnedStrength());
+    if (IsTrackFull()) OweGift();
+}
+
+void WinPanel::InitUI() {
+    ShowEarnings(Payout::kVictoryStrength);
     ccReturn->SetActive(false);
     CustomButton::On(*ccReturn, Bind(this, &WinPanel::OnReturnClick));
     CustomButton::On(*ccads, Bind(this, &WinPanel::OnAdsClick));
@@ -105,12 +125,12 @@ void WinPanel::ShowRewardGift() {
     }
     if (!slot) return;
     slot->Play("giftIdle");
-    if (wins >= need) StartRoutine(OpenGift(slot));
+    if (IsTrackFull()) StartRoutine(OpenGift(slot));
 }
 
 Routine WinPanel::OpenGift(Ref<Animator> giftSlot) {
     co_await Seconds{kGiftOpenDelay};
     giftSlot->Play("giftOpen");
     co_await Seconds{kGiftBoxDelay};
-    PanelManager::Create<GiftPanel>("UI/Prefabs/GiftPanel", PanelManager::MainCanvas())->InitUI(DrawGift());
+    PanelManager::Create<GiftPanel>("UI/Prefabs/GiftPanel", PanelManager::MainCanvas())->InitUI(OwedGift());
 }

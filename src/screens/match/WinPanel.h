@@ -7,6 +7,8 @@ class Animator;
 // The victory screen. It grants the match's experience, shows the win on the gift track, and pays when it is left.
 class WinPanel final : public ResultPanel {
 public:
+    // In the frame of the win: counts it on the gift track, and keeps the reward and a gift that it wins as owed.
+    static void KeepTheWin();
     void InitUI();
     void OnAdsClick();
     // Builds the gift track, and opens the gift box when the track is full.

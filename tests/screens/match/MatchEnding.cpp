@@ -18,9 +18,13 @@ void MatchEnding::Begin(Harness& game) const {
     TempDataManager::enemyUseHeadSkinId = enemyHead;
 }
 
-void MatchEnding::Win(Harness& game) const {
+void MatchEnding::DecideWin(Harness& game) const {
     Begin(game);
     GameManager::Instance->GameWin();
+}
+
+void MatchEnding::Win(Harness& game) const {
+    DecideWin(game);
     ASSERT_TRUE(game.StepUntil([] { return !Panels("WinPanel").empty(); }));
 }
 

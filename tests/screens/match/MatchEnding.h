@@ -19,6 +19,8 @@ struct MatchEnding {
     // Both start a match from the home screen, decide it at once, and run up to the frame that opens its screen.
     void Win(Harness& game) const;
     void Lose(Harness& game) const;
+    // Starts a match from the home screen and wins it in this frame.
+    void DecideWin(Harness& game) const;
 
 private:
     void Begin(Harness& game) const;
