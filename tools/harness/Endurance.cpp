@@ -5,8 +5,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include <set>
+#include <array>
+#include <cstdio>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +33,42 @@ std::string Fingerprint(const SaveStore& store) {
         std::visit([&, &name = key](const auto& held) { all += fmt::format("{}={};", name, held); }, value);
     }
     return std::to_string(std::hash<std::string>()(all));
+}
+
+// The two currencies of a save, each beside a count of what it buys.
+struct Holdings {
+    int gold = 0, draws = 0, strength = 0, upgrades = 0;
+
+    static Holdings Of(const SaveStore& store) {
+        return {store.GetInt("gold"), store.GetInt("TotalDrawTimes"), store.GetInt("strength"),
+                store.GetInt("hpLevel", 1) + store.GetInt("goodHitLevel", 1) + store.GetInt("criHitLevel", 1)};
+    }
+    static Holdings Parse(const std::string& text) {
+        Holdings held;
+        std::sscanf(text.c_str(), "%d %d %d %d", &held.gold, &held.draws, &held.strength, &held.upgrades);
+        return held;
+    }
+    std::string ToString() const { return fmt::format("{} {} {} {}", gold, draws, strength, upgrades); }
+};
+
+// Currency never goes down without what it bought: the last payment up to the frame that a kill left has, after the
+// restart, either its purchase counted or its price back.
+void ExpectNothingPaidForLost(const std::vector<Holdings>& frames, int killedFrame, const Holdings& restarted) {
+    constexpr std::array kPurchases{std::tuple{&Holdings::gold, &Holdings::draws, "gold"},
+                                    std::tuple{&Holdings::strength, &Holdings::upgrades, "strength"}};
+    for (const auto& [currency, goods, name] : kPurchases) {
+        for (int frame = killedFrame; frame > 0; --frame) {
+            const Holdings& before = frames[frame - 1];
+            if (frames[frame].*currency >= before.*currency) continue;
+            if (restarted.*goods <= before.*goods && restarted.*currency < before.*currency) {
+                throw std::runtime_error(
+                    fmt::format("the {} paid in frame {} bought nothing that the game restarted from the save of "
+                                "frame {} holds",
+                                name, frame, killedFrame));
+            }
+            break;
+        }
+    }
 }
 
 // A game past its tutorial, with enough to spend.
@@ -86,7 +125,8 @@ std::string Kill(std::uint32_t seed, int kills) {
     constexpr int kFrames = 3600, kLongestDelay = 3000;
 
     // The run repeats exactly, so one that is left alone shows every state that a frame ends in, and when.
-    std::set<std::string> states;
+    std::map<std::string, int> states;  // by the frame that first ends in it
+    std::vector<Holdings> holdings;
     std::vector<int> writingFrames;
     ChildProcess whole([&] {
         Harness game(WellOff(seed));
@@ -94,13 +134,15 @@ std::string Kill(std::uint32_t seed, int kills) {
         std::string lines;
         for (int frame = 0; frame < kFrames; ++frame) {
             player.Step();
-            lines += Fingerprint(game.store()) + '\n';
+            lines += Fingerprint(game.store()) + ' ' + Holdings::Of(game.store()).ToString() + '\n';
         }
         return lines;
     });
     const auto frames = Split(Trim(whole.Wait()), "\n");
     for (int frame = 0; frame < kFrames; ++frame) {
-        if (states.insert(frames[frame]).second && frame > 0) writingFrames.push_back(frame);
+        const std::size_t space = frames[frame].find(' ');
+        holdings.push_back(Holdings::Parse(frames[frame].substr(space + 1)));
+        if (states.emplace(frames[frame].substr(0, space), frame).second && frame > 0) writingFrames.push_back(frame);
     }
 
     RandomSource random(seed);
@@ -128,17 +170,20 @@ std::string Kill(std::uint32_t seed, int kills) {
         } catch (const std::runtime_error&) {
             // It was meant to die.
         }
-        if (!states.contains(Fingerprint(SaveStore(folder.path())))) {
+        const auto killedState = states.find(Fingerprint(SaveStore(folder.path())));
+        if (killedState == states.end()) {
             throw std::runtime_error(fmt::format("a kill after frame {} left the state of no frame", lastFrame));
         }
 
         options.store.clear();
-        ChildProcess([&] {
+        ChildProcess restart([&] {
             Harness game(options);
             game.Step(3);
             ExpectNoErrors(game);
-            return game.Get("HomePanel").name();
-        }).Wait();
+            game.Get("HomePanel");
+            return Holdings::Of(game.store()).ToString();
+        });
+        ExpectNothingPaidForLost(holdings, killedState->second, Holdings::Parse(restart.Wait()));
     }
     return fmt::format("{} kills in a run of {} states", kills, states.size());
 }
