@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
@@ -282,6 +284,33 @@ TEST_F(MatchScreensTest, TheStreaksFlameGrowsAndItsPanelLeavesWithoutCatchingTap
     EXPECT_FALSE(match().powerPanel);
     game().StepSeconds(0.6);
     EXPECT_FALSE(panel);
+}
+
+TEST_F(MatchScreensTest, TheFlameOfAStreakIsGoneBeforeTheScoreOfItsPointComesIn) {
+    StartRally();
+    SetEnemyGrade(HitResult::Perfect);
+    PlayUntil([] { return match().powerPanel != nullptr; });
+    human().AimAt(Aim::Never);
+    PlayUntil([] { return Points() == 1; });
+
+    const auto overlap = [&](const std::string& a, const std::string& b) {
+        const Rect both = game().LookOf(a).rect->Intersection(*game().LookOf(b).rect);
+        return both.size().x > 0 && both.size().y > 0;
+    };
+    ASSERT_TRUE(game().Find("PowerPanel"));
+    std::set<std::string> covered;
+    while (game().Find("PowerPanel")) {
+        for (const std::string label : {"number", "Caption"}) {
+            for (const std::string score :
+                 {"EnemyShowInScore", "PlayerShowInScore", "EnemyScoreNode", "PlayerScoreNode"}) {
+                if (overlap("PowerPanel/" + label, "GamePanel/" + score)) covered.insert(score + " under " + label);
+            }
+        }
+        game().Step();
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+    game().StepSeconds(0.5);
+    EXPECT_TRUE(overlap("GamePanel/EnemyShowInScore", "GamePanel/EnemyScoreNode")) << "the score is in";
 }
 
 TEST_F(MatchScreensTest, AWonHeadIsShownAfterTheLoadingScreen) {
