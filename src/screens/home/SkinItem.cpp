@@ -108,6 +108,12 @@ void SkinItem::ShowChooseAnim() {
 
 void SkinItem::ShowGetAnim() {
     Play("draw", "draw_yes");
+    // The prize turns to the one who has won it while its win plays. A racket may show either side of its face.
+    const bool racket = !ccRacketStand->children().empty();
+    const Node& stand = racket ? *ccRacketStand : *ccHeadStand;
+    if (stand.children().empty()) return;
+    const float winTime = node().Get<Animator>()->ClipLength("draw_yes").value_or(0);
+    Showcase::ShowFront(racket ? *ccRacket : *ccHead, *stand.children().front(), racket, winTime);
 }
 
 void SkinItem::Play(const std::string& sound, std::string_view state) {

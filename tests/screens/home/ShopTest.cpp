@@ -172,6 +172,32 @@ TEST_F(ShopTest, TheFirstRouletteHoldsTheShopAndStopsOnTheFlameRacket) {
     EXPECT_FALSE(game().IsActive("HomePanel"));
 }
 
+TEST_F(ShopTest, TheWonModelShowsItsFrontWhileItsWinPlaysAndThenTurnsOn) {
+    options.store["ownHeadSkinIds"] = StoredForm({"1001", "1002"});
+    options.store["unlockedHeadSkinIds"] = options.store["shopFinishUnlockHeadSkinIds"] = StoredForm({"1003"});
+    OpenShop(Start());
+    // A canvas is seen from -z; a racket may show either side of its face.
+    const auto facing = [&](const std::string& model, bool twoSided) {
+        const Vec3 front = game().Get(model).forward();
+        const float toViewer = -front.z / glm::length(Vec2(front.x, front.z));
+        return twoSided ? std::abs(toViewer) : toViewer;
+    };
+    // The first racket draw ends on the flame racket; the head tab has one head to win.
+    for (const auto& [tab, id, stand, twoSided] :
+         {std::tuple{"", "1002", "RacketStand", true}, {"Player_Button", "1003", "HeadStand", false}}) {
+        if (*tab) game().Tap(tab);
+        game().Tap("Gold_btn");
+        ASSERT_TRUE(game().StepUntil([&] { return game().LookOf(Cell(id)).state == "draw_yes"; }, kLongestDraw));
+        const std::string model = Cell(id, stand) + "/#0";
+        game().StepSeconds(0.5);
+        EXPECT_GT(facing(model, twoSided), std::cos(glm::radians(3.0f))) << id;
+        game().StepSeconds(1);
+        EXPECT_GT(facing(model, twoSided), std::cos(glm::radians(3.0f))) << id;
+        game().StepSeconds(1.5);
+        EXPECT_LT(facing(model, twoSided), std::cos(glm::radians(30.0f))) << id << " turns on";
+    }
+}
+
 TEST_F(ShopTest, ARacketIsCollectedInPartsAndItsSkillUsed) {
     options.store["ownRacketSkinIds"] = StoredForm({"1001", "1002", "1003", "1004", "1005"});
     OpenShop(Start());
