@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,6 +92,31 @@ TEST_F(GuideScriptTest, RemarksComeAndGoByThemselvesAndTakeNoTaps) {
     EXPECT_FALSE(remark);
     EXPECT_THAT(Panels("GuideTalkPanel"), SizeIs(1));
     EXPECT_EQ(Row().key, second);
+}
+
+TEST_F(GuideScriptTest, AtHomeNeitherThePromptNorTheHandCoversAControl) {
+    StartLearning();
+    ASSERT_TRUE(PlayTo("goHome"));
+    learner().eachFrame = nullptr;
+    ASSERT_TRUE(game().StepUntil([] { return CurrentTrigger() == "talk"; }));
+    ASSERT_TRUE(game().IsActive("GuideTalkPanel/Hand"));
+
+    const auto overlap = [&](const char* a, const char* b) {
+        const Rect both = game().LookOf(a).rect->Intersection(*game().LookOf(b).rect);
+        return both.size().x > 0 && both.size().y > 0;
+    };
+    std::set<std::string> covered;
+    // Long enough for the line to be typed and for the hand to visit every card.
+    for (int frame = 0; frame < game().fps() * 6; ++frame) {
+        for (const char* card : {"HomePanel/Atk", "HomePanel/Hp", "HomePanel/Cri"}) {
+            if (overlap("GuideTalkPanel/tips", card)) covered.insert(std::string(card) + " under the prompt");
+        }
+        for (const char* button : {"HomePanel/skin", "HomePanel/NoAds_but", "HomePanel/Sign_but"}) {
+            if (overlap("GuideTalkPanel/Hand", button)) covered.insert(std::string(button) + " under the hand");
+        }
+        game().Step();
+    }
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 TEST_F(GuideScriptTest, EveryLineIsInBothLanguages) {
