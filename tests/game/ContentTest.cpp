@@ -173,4 +173,13 @@ TEST_F(ContentTest, ThePerfectBandCanBeHitAtEveryLevelAndTheTopSpeed) {
     }
 }
 
+// An early tap costs nothing, so one who taps at a steady rate without looking takes the ball with the first tap after
+// the ring passes the outer edge. That tap falls in the Perfect band less often than in the outer Good one only while
+// the Perfect band is the narrower of the two.
+TEST_F(ContentTest, ThePerfectBandIsNarrowerThanTheGoodBandBeforeIt) {
+    for (const EnemyPropertyTemplate& level : EnemyPropertyTemplate::Dic()) {
+        EXPECT_LT(level.area_perfect - level.area_goodB, level.area_goodA - level.area_perfect) << level.key;
+    }
+}
+
 }  // namespace
