@@ -1,5 +1,5 @@
-// Measures how the game plays for a newcomer and for a practised player, who both buy what they can afford and watch
-// no adverts.
+// Measures how the game plays for a newcomer, a practised player and one who taps blindly, who all buy what they can
+// afford and watch no adverts.
 
 #include <fmt/core.h>
 
@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "engine/core/RandomSource.h"
 #include "engine/core/Time.h"
 #include "framework/config/Tables.h"
 #include "game/GameHelper.h"
@@ -18,14 +19,25 @@
 namespace {
 
 constexpr int kMatches = 50, kFirstMatches = 5, kFirstLateMatch = 30;
+// The slowest and the fastest steady tapping that is measured; each blind career keeps one rate between them.
+constexpr float kBlindTaps[] = {4, 15};
+
+// A player who taps about the middle of the Perfect band with a scatter, or one who never looks at the ring.
+struct Style {
+    const char* name;
+    float timingError = 0;
+    bool blind = false;
+};
 
 struct Career {
     std::vector<int> won, enemyLevels;
     std::vector<double> seconds;
     int winsToFirstUpgrade = kMatches, winsToFirstDraw = kMatches;
     int byDeath = 0;
+    int perfectReturns = 0, goodReturns = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Career, won, enemyLevels, seconds, winsToFirstUpgrade, winsToFirstDraw, byDeath)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Career, won, enemyLevels, seconds, winsToFirstUpgrade, winsToFirstDraw, byDeath,
+                                   perfectReturns, goodReturns)
 
 // The cheapest upgrade's cost and button.
 std::pair<int, const char*> CheapestUpgrade() {
@@ -63,11 +75,12 @@ void DrawRacket(Harness& game) {
     game.StepSeconds(2);
 }
 
-Career PlayCareer(std::uint32_t seed, float timingError) {
+Career PlayCareer(std::uint32_t seed, const Style& style) {
     Harness game({.seed = seed, .set = {{"enableGuide", "false"}}});
     game.SetAdverts(AdvertMode::None);
     SimulatedPlayer player(game, seed);
-    player.timingError = timingError;
+    player.timingError = style.timingError;
+    if (style.blind) player.tapsPerSecond = RandomSource(seed).Between(kBlindTaps[0], kBlindTaps[1]);
     game.Step();
 
     Career career;
@@ -91,6 +104,8 @@ Career PlayCareer(std::uint32_t seed, float timingError) {
             DrawRacket(game);
         }
     }
+    career.perfectReturns = player.perfectReturns;
+    career.goodReturns = player.goodReturns;
     return career;
 }
 
@@ -99,18 +114,24 @@ double Mean(Iterator begin, Iterator end) {
     return std::accumulate(begin, end, 0.0) / static_cast<double>(end - begin);
 }
 
-void Report(const char* who, float timingError, int seeds) {
+void Report(const Style& style, int seeds) {
     std::vector<Career> careers;
-    const auto play = [&](int index) { return nlohmann::json(PlayCareer(index + 1, timingError)).dump(); };
+    const auto play = [&](int index) { return nlohmann::json(PlayCareer(index + 1, style)).dump(); };
     for (const std::string& text : RunInChildProcesses(seeds, play)) careers.push_back(nlohmann::json::parse(text));
 
-    fmt::print("{} (taps scatter by {:.0f} ms), means over {} seeds\n", who, timingError * 1000, seeds);
+    const std::string how = style.blind
+                                ? fmt::format("a steady {:.0f} to {:.0f} taps a second, never looking at the ring",
+                                              kBlindTaps[0], kBlindTaps[1])
+                                : fmt::format("taps scatter by {:.0f} ms", style.timingError * 1000);
+    fmt::print("{} ({}), means over {} seeds\n", style.name, how, seeds);
     const auto row = [&](const char* figure, const std::function<double(Career)>& of) {
         double sum = 0;
         for (const Career& career : careers) sum += of(career);
         fmt::print("  {:<36}{:6.1f}\n", figure, sum / seeds);
     };
     row("wins among the first 5", [](Career c) { return kFirstMatches * Mean(&c.won[0], &c.won[kFirstMatches]); });
+    row("% of returns Perfect",
+        [](Career c) { return 100.0 * c.perfectReturns / std::max(1, c.perfectReturns + c.goodReturns); });
     row("% won of matches 30 to 50",
         [](Career c) { return 100 * Mean(c.won.begin() + kFirstLateMatch - 1, c.won.end()); });
     row("median match, seconds", [](Career c) { return std::ranges::sort(c.seconds), c.seconds[kMatches / 2]; });
@@ -127,8 +148,9 @@ int main(int argc, char** argv) try {
     int seeds = 24;
     app.add_option("--seeds", seeds, "Careers of 50 matches for each player")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
-    Report("Newcomer", 0.09f, seeds);
-    Report("Practised", 0.035f, seeds);
+    Report({.name = "Newcomer", .timingError = 0.09f}, seeds);
+    Report({.name = "Practised", .timingError = 0.035f}, seeds);
+    Report({.name = "Blind tapper", .blind = true}, seeds);
 } catch (const std::exception& error) {
     fmt::print(stderr, "balance: {}\n", error.what());
     return EXIT_FAILURE;

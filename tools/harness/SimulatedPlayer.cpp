@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/Image.h"
+#include "game/judges/HitJudge.h"
 #include "game/judges/RingBands.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
@@ -32,7 +33,11 @@ void SimulatedPlayer::AimAt(Aim aim) {
 
 void SimulatedPlayer::Step() {
     if (eachFrame) eachFrame();
-    WatchRing();
+    if (tapsPerSecond > 0) {
+        TapBlindly();
+    } else {
+        WatchRing();
+    }
     if (usesSkills && IsSkillButtonLit()) TryTap("GamePanel/SkillBtn");
     _game.Step();
 }
@@ -86,9 +91,26 @@ void SimulatedPlayer::WatchRing() {
     // It taps in the frame that is nearest to the moment it has in mind.
     const float target = _aim == Aim::Perfect ? ring->perfect : _aim == Aim::Good ? ring->good : ring->miss;
     if ((ring->width - target) / perFrame + _error * static_cast<float>(_game.fps()) > 0.5f) return;
-    TapAt(kSwingPoint);
+    Swing();
     // A ring that is still there afterwards was tapped too early, and gets another try.
     _error = std::abs(DrawError()) + kSecondTry;
+}
+
+void SimulatedPlayer::TapBlindly() {
+    _sinceBlindTap += 1.0 / _game.fps();
+    if (_sinceBlindTap < 1 / tapsPerSecond) return;
+    _sinceBlindTap -= 1 / tapsPerSecond;
+    if (GameManager::Instance->operPanel->active()) Swing();
+}
+
+void SimulatedPlayer::Swing() {
+    const GameManager& match = *GameManager::Instance;
+    if (match.ball && !match.ball->inServe && match.GetHitJudge() && match.GetHitJudge()->node().active()) {
+        const HitResult grade = match.GetHitJudge()->GetHitResult();
+        perfectReturns += grade == HitResult::Perfect;
+        goodReturns += grade == HitResult::Good;
+    }
+    TapAt(kSwingPoint);
 }
 
 bool SimulatedPlayer::IsSkillButtonLit() const {

@@ -20,6 +20,10 @@ public:
     std::function<Aim()> chooseAim = [] { return Aim::Perfect; };
     float timingError = 0;   // the standard deviation of its taps, in real seconds
     bool usesSkills = true;  // presses the skill button as soon as that is lit
+    // Above 0, it never looks at the ring, and taps at this steady rate whenever the touch surface is up.
+    float tapsPerSecond = 0;
+    // The grades of its returns in rallies, as the ring stood at the tap.
+    int perfectReturns = 0, goodReturns = 0;
     // Runs before each frame that it plays.
     std::function<void()> eachFrame;
 
@@ -50,6 +54,9 @@ private:
 
     std::optional<Ring> SeeRing() const;
     void WatchRing();
+    void TapBlindly();
+    // A tap on the touch surface, counted when it returns a ball in a rally.
+    void Swing();
     bool IsSkillButtonLit() const;
     // A tap within this frame, when the node would take it.
     bool TryTap(std::string_view path);
@@ -62,4 +69,5 @@ private:
     std::optional<Ring> _lastSeen;
     Aim _aim = Aim::Never;
     float _error = 0;
+    double _sinceBlindTap = 0;
 };
