@@ -5,6 +5,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "harness/MatchTest.h"
 
 namespace {
@@ -91,6 +92,34 @@ TEST_P(MatchFlowTest, EachOtherEndingIsDecidedOnceAndTheNextMatchIsPlayable) {
         human().StartMatch();
         PlayStrokes(3);
         EXPECT_EQ(Points(), 0);
+    });
+}
+
+TEST_P(MatchFlowTest, EveryEndingTakesTheHudAndTheBallOffTheCourt) {
+    // A death hides the HUD, and its ball flies on with the body.
+    const struct {
+        Aim aim;
+        HitResult enemyGrade;
+        int playerHp, enemyHp;
+        Outcome outcome;
+    } endings[] = {{Aim::Never, HitResult::Good, kEndlessHp, kEndlessHp, Outcome::Lost},
+                   {Aim::Perfect, HitResult::Miss, kEndlessHp, kEndlessHp, Outcome::Won},
+                   {Aim::Good, HitResult::Good, 1, kEndlessHp, Outcome::Lost},
+                   {Aim::Perfect, HitResult::Good, kEndlessHp, 1, Outcome::Won}};
+
+    ForSeeds(std::size(endings), [&](int number) {
+        const auto& ending = endings[number - 1];
+        StartRally().AimAt(ending.aim);
+        WithoutANewHead();
+        SetEnemyGrade(ending.enemyGrade);
+        player().SetHp(ending.playerHp);
+        enemy().SetHp(ending.enemyHp);
+        ASSERT_EQ(human().FinishMatch(), ending.outcome);
+        game().StepSeconds(3);
+        EXPECT_FALSE(match().gamePanel);
+        EXPECT_THAT(Panels("GamePanel"), testing::IsEmpty());
+        EXPECT_FALSE(match().ball);
+        EXPECT_TRUE(Scene::Get().FindAll<Ball>().empty());
     });
 }
 

@@ -158,6 +158,8 @@ void GameManager::ClearStage() {
     if (curPerfectBuffItemGo) std::exchange(curPerfectBuffItemGo, nullptr)->Destroy();
     forceGetPerfectItem = false;
     _perfectItemWaitTimes = 0;
+    // After a death it flies on with the body, and may come to rest in the court.
+    if (ball) std::exchange(ball, nullptr)->Remove();
     resetting = _updateGuideRobotServe = _updateEnemyServe = false;
     StopForcePerfectBuff();
     SetLightFocus(false);
@@ -219,7 +221,6 @@ void GameManager::ReturnHome(bool fromPause) {
         enemy->ResetUpdateStatus();
         enemy->node().SetActive(false);
     }
-    if (ball) std::exchange(ball, nullptr)->Remove();
     DestroyAndForget(enemy);
     DestroyAndForget(gamePanel);
     powerPanel = nullptr;

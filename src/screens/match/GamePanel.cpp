@@ -141,6 +141,8 @@ void GamePanel::ShowScore(const char* state) {
 }
 
 void GamePanel::ShowOut() {
+    // A death hides the HUD, and a hidden one plays no exit to its end.
+    if (!node().activeSelf()) return DirectDestroy();
     PlayState("GamePanel_out", Bind(this, [this] { DirectDestroy(); }));
 }
 
