@@ -99,6 +99,25 @@ TEST_F(CompetitionTest, LoadingKeepsWhatItCanAndGoesOn) {
     }
 }
 
+TEST_F(CompetitionTest, ARecordThatNamesNoTournamentIsSetAsideAndMadeAnew) {
+    const std::string stored =
+        R"({"keys":["1001","1002"],"values":[{"leftCDTime":5,"isCompleted":true},{"configId":"1002","isCompleted":true}]})";
+    options.store.insert({{"playerLevel", 99}, {kRecords, stored}});
+    Start();
+    EXPECT_EQ(game().store().GetString(std::string(kRecords) + ".damaged"), stored);
+    EXPECT_EQ(game().store().GetString(kRecords),
+              R"({"keys":["1002"],"values":[{"configId":"1002","leftCDTime":0,"isCompleted":true}]})");
+
+    OpenList();
+    EXPECT_EQ(game().TextOf("CompetitionHomePanel/1001/level"),
+              std::to_string(CompetitionTemplate::Dic().at("1001").level));
+    const CompetitionData& remade = RecordUtil::competitionDataDict.at("1001");
+    EXPECT_EQ(remade.configId, "1001");
+    EXPECT_FALSE(remade.isCompleted);
+    EXPECT_EQ(remade.matchPlaceDict.size(), std::size_t{CompetitionData::kPlaces});
+    EXPECT_TRUE(RecordUtil::competitionDataDict.at("1002").isCompleted);
+}
+
 TEST_F(CompetitionTest, AListedTournamentIsStoredAndCoolsDownFromTheNextStart) {
     options.store["playerLevel"] = 99;
     InChild([&] {

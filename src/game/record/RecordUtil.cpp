@@ -62,6 +62,11 @@ struct StoredList {
         ids.push_back(id);
         Save();
     }
+    // An id that no row has would wait for ever.
+    template <class SkinTable>
+    void DropUnknown() const {
+        if (std::erase_if(ids, [](const std::string& id) { return !SkinTable::Dic().contains(id); }) > 0) Save();
+    }
 };
 
 const StoredList kOwnBodies{"ownPlayerSkinIds", RecordUtil::ownPlayerSkinIds};
@@ -80,6 +85,28 @@ void LoadDictionary(const char* key, OrderedMap<std::string, Value>& dictionary)
 template <class Value>
 void SaveDictionary(const char* key, const OrderedMap<std::string, Value>& dictionary) {
     Store().SetString(key, Serialization<std::string, Value>(dictionary).ToJson());
+}
+
+// A record under the key of a tournament that names no tournament cannot be seeded. The list makes a new one in its
+// place. A record under a key that no tournament has is never shown, and stays as it is.
+void LoadCompetitions() {
+    constexpr const char* kKey = "competitionDataDict";
+    auto& records = RecordUtil::competitionDataDict;
+    LoadDictionary(kKey, records);
+    std::vector<std::string> damaged;
+    for (const auto& [id, data] : records) {
+        if (CompetitionTemplate::Dic().contains(id) && !CompetitionTemplate::Dic().contains(data.configId)) {
+            damaged.push_back(id);
+        }
+    }
+    if (!damaged.empty()) {
+        Saved::SetAside(kKey);
+        for (const std::string& id : damaged) records.erase(id);
+        if (!records.empty()) SaveDictionary(kKey, records);
+    }
+    for (auto& [id, data] : records) {
+        if (CompetitionTemplate::Dic().contains(data.configId)) data.Reset(false);
+    }
 }
 
 int LoadCount(const char* key) {
@@ -172,12 +199,10 @@ void RecordUtil::LoadData() {
     kOwnRackets.Load({kFirstSkinId});
     kWonHeads.Load(firstHeads);
     kHeadsToShow.Load();
+    kHeadsToShow.DropUnknown<HeadSkinTemplate>();
     kHeadsShown.Load(firstHeads);
 
-    LoadDictionary("competitionDataDict", competitionDataDict);
-    for (auto& [id, data] : competitionDataDict) {
-        if (CompetitionTemplate::Dic().contains(data.configId)) data.Reset(false);
-    }
+    LoadCompetitions();
     LoadDictionary("racketPartsDict", racketPartsDict);
 
     playRoundWinTimes = LoadCount("playRoundWinTimes");

@@ -262,6 +262,15 @@ TEST_F(ShopTest, AHeadIsWonUnlockedDrawnAndWorn) {
     }
 }
 
+TEST_F(ShopTest, AnUnknownHeadAwaitingItsUnlockIsDroppedAndLightsNoBadge) {
+    options.store["shopAnimUnlockHeadSkinIds"] = StoredForm({"77", ""});
+    Start().StepSeconds(1);
+    EXPECT_FALSE(game().IsActive("HomePanel/skin_new"));
+    EXPECT_THAT(StoredIds(game(), "shopAnimUnlockHeadSkinIds"), ElementsAre());
+    OpenShop(game());
+    EXPECT_FALSE(game().IsActive("player_new"));
+}
+
 class ShopUnlockTest : public ShopTest {
 protected:
     void SetUp() override {
