@@ -1,6 +1,7 @@
 #include "engine/platform/WebClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <thread>
@@ -11,8 +12,20 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 8;
 constexpr long kPatienceSeconds = 30;  // for connecting, and for a transfer that has stalled
 
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
+struct Body {
+    std::string bytes;
+    std::size_t largest;
+    bool tooLarge = false;
+};
+
+// Taking less than is given ends the transfer.
+std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* data) {
+    Body& body = *static_cast<Body*>(data);
+    if (count > body.largest - body.bytes.size()) {
+        body.tooLarge = true;
+        return 0;
+    }
+    body.bytes.append(bytes, count);
     return count;
 }
 
@@ -20,8 +33,9 @@ int AbortIfStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(stop)->stop_requested();
 }
 
-WebResponse Fetch(const std::string& address, const std::string& authoritiesFile, std::stop_token stop) {
-    WebResponse response{.done = true};
+WebResponse Fetch(const std::string& address, std::size_t largest, const std::string& authoritiesFile,
+                  std::stop_token stop) {
+    Body body{.largest = largest};
     char detail[CURL_ERROR_SIZE] = "";
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURLcode result = handle ? CURLE_OK : CURLE_FAILED_INIT;
@@ -41,15 +55,16 @@ WebResponse Fetch(const std::string& address, const std::string& authoritiesFile
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
     set(CURLOPT_WRITEFUNCTION, AppendToBody);
-    set(CURLOPT_WRITEDATA, &response.body);
+    set(CURLOPT_WRITEDATA, &body);
     set(CURLOPT_XFERINFOFUNCTION, AbortIfStopped);
     set(CURLOPT_XFERINFODATA, &stop);
     set(CURLOPT_NOPROGRESS, 0L);
     if (!authoritiesFile.empty()) set(CURLOPT_CAINFO, authoritiesFile.c_str());
     if (result == CURLE_OK) result = curl_easy_perform(handle.get());
 
+    if (body.tooLarge) return {.done = true, .error = fmt::format("the body is larger than {} bytes", largest)};
     if (result != CURLE_OK) return {.done = true, .error = *detail ? detail : curl_easy_strerror(result)};
-    return response;
+    return {.done = true, .body = std::move(body.bytes)};
 }
 
 }  // namespace
@@ -67,12 +82,12 @@ WebClient::~WebClient() {
     for (const auto& transfer : _transfers) transfer->worker.request_stop();
 }
 
-std::shared_ptr<const WebResponse> WebClient::Get(const std::string& address) {
+std::shared_ptr<const WebResponse> WebClient::Get(const std::string& address, std::size_t largest) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
 
     Transfer& transfer = *_transfers.emplace_back(std::make_unique<Transfer>());
-    transfer.worker = std::jthread([&transfer, address, authorities = _authoritiesFile](std::stop_token stop) {
-        transfer.fetched = Fetch(address, authorities, std::move(stop));
+    transfer.worker = std::jthread([&transfer, address, largest, authorities = _authoritiesFile](std::stop_token stop) {
+        transfer.fetched = Fetch(address, largest, authorities, std::move(stop));
         transfer.finished = true;
     });
     return transfer.delivered;

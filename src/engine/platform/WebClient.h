@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ public:
     explicit WebClient(std::string authoritiesFile = {});
     ~WebClient();
 
-    std::shared_ptr<const WebResponse> Get(const std::string& address);
+    // A body of more than `largest` bytes is an error, and is dropped as it comes.
+    std::shared_ptr<const WebResponse> Get(const std::string& address, std::size_t largest = SIZE_MAX);
     // The engine calls this at the start of each frame, to hand over what has finished.
     void Deliver();
     bool busy() const { return !_transfers.empty(); }

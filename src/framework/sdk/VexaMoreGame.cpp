@@ -22,7 +22,7 @@ constexpr const char* kCardTemplate = "Prefabs/MoreGameTemplate";
 Ref<VexaMoreGame> sInstance;
 
 std::shared_ptr<const WebResponse> Download(const std::string& address) {
-    if (const auto& web = Engine::Get().outside().web) return web->Get(address);
+    if (const auto& web = Engine::Get().outside().web) return web->Get(address, VexaMoreGame::kLargestDownload);
     return std::make_shared<WebResponse>(WebResponse{.done = true, .error = "there is no network"});
 }
 

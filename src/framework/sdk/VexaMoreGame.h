@@ -16,6 +16,9 @@ class VexaMoreGame final : public Component {
 public:
     static VexaMoreGame& Instance();
 
+    // Of the manifest and of each picture: a card's picture is well within it. A larger one is a failed download.
+    static constexpr std::size_t kLargestDownload = 4 << 20;
+
     VexaMoreGame();
 
     // The content server's folder, ending in "/"; at first that of the asset "MoreGameSetting".

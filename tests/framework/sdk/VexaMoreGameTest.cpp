@@ -167,6 +167,25 @@ TEST_F(VexaMoreGameTest, FailuresShareOneDoublingDelayAndOnlyAWholePictureCounts
     EXPECT_EQ(promotion().state(), MoreGameState::fetchsucceed);
 }
 
+TEST_F(VexaMoreGameTest, AManifestOrAPictureLargerThanTheCapIsAFailedDownload) {
+    constexpr std::size_t kCap = VexaMoreGame::kLargestDownload;
+    const std::vector entries{Entry("fits"), Entry("large")};
+    server.Serve(kManifest, Json{{"info", entries}}.dump() + std::string(kCap, ' '));
+    Fetch();
+    EXPECT_EQ(promotion().state(), MoreGameState::fetchfailed);
+
+    Publish(entries);
+    server.Serve("fits", kGif + std::string(kCap - kGif.size(), '\0'));
+    server.Serve("large", kGif + std::string(kCap - kGif.size() + 1, '\0'));
+    EXPECT_EQ(SecondsToNextRequest(), 8);
+    EXPECT_THAT(server.requests(), ElementsAre(kManifest, kManifest, "fits", "large"));
+    EXPECT_EQ(ReadFile(Cached("fits"))->size(), kCap);
+    EXPECT_FALSE(ReadFile(Cached("large")));
+    EXPECT_TRUE(promotion().CanShow());
+    EXPECT_EQ(SecondsToNextRequest(), 16);
+    EXPECT_NE(promotion().state(), MoreGameState::fetchsucceed);
+}
+
 TEST_F(VexaMoreGameTest, AManifestCannotReachTheDisk) {
     const std::string secret = "file://" + server.certificateFile();
     Publish({Entry("up", {{"gifFileName", "../escaped"}}), Entry("root", {{"gifFileName", folder / "escaped"}}),
