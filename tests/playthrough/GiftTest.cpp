@@ -4,6 +4,7 @@
 #include "framework/config/Tables.h"
 #include "framework/sdk/VexaApplication.h"
 #include "framework/ui/PanelManager.h"
+#include "game/GameHelper.h"
 #include "harness/MatchTest.h"
 #include "playthrough/RewardedAdvertTest.h"
 #include "screens/match/GiftPanel.h"
@@ -191,12 +192,14 @@ protected:
         }
     }
 
-    // The match's strength once, unless it was lost, and the gift once, if it won one.
+    // The match's strength and experience once, unless it was lost, and the gift once, if it won one.
     void ExpectPaidOnce(int wins) const {
         const ResultKill& kill = GetParam();
         EXPECT_EQ(Stored("strength"), (kill.lost ? 0 : MatchEnding::kReward) + (kill.fillsTheTrack ? kStrength : 0));
         EXPECT_EQ(Stored("gold"), kill.fillsTheTrack ? kGold : 0);
         EXPECT_EQ(Stored("playRoundWinTimes"), wins);
+        // The experience of the opponent that the win moved on to, as the victory screen grants it
+        EXPECT_EQ(Stored("playerExp"), kill.lost ? 0 : GameHelper::GetEnemyPropertyTem(Stored("enemyLevel")).exp);
     }
 };
 

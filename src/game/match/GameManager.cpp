@@ -28,6 +28,7 @@
 #include "screens/match/GamePanel.h"
 #include "screens/match/MatchPanel.h"
 #include "screens/match/MatchPanelAnimatorControl.h"
+#include "screens/match/WinPanel.h"
 #include "tutorial/GuideManager.h"
 
 namespace {
@@ -67,6 +68,7 @@ void GameManager::OnStart() {
     // What the last run was paid for or won and had not yet granted when it ended
     SkinDraw::GrantUnfinished();
     Payout::PayWhatIsOwed();
+    WinPanel::GrantExperience();
     TopPanel::Instance->Refresh();
     if (!RecordUtil::IsGuideCompleted()) return GuideManager::Instance->CheckNextGuide();
     OpenHome();

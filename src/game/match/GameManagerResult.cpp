@@ -107,9 +107,9 @@ Routine GameManager::CheckAndReset(bool /*wonPoint*/) {
 
 void GameManager::GameWin() {
     if (std::exchange(_isDecided, true)) return;
-    WinPanel::KeepTheWin();
     RecordUtil::AddContinueMatchWinTimes();
     RecordUtil::CaculateEnemyProperty();
+    WinPanel::KeepTheWin();
     ReportResult(true);
     ClearStage();
     GameAchievement::Instance()->SubmitMaxKillLevel();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/motion/Animator.h"
+#include "engine/platform/SaveStore.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/PanelManager.h"
@@ -21,15 +22,8 @@ namespace {
 constexpr float kGiftOpenDelay = 1, kGiftBoxDelay = 0.5f;
 constexpr int kPercent = 100;
 
-void GrantExperience() {
-    if (RecordUtil::AddExp(RecordUtil::GetEnemyExp())) {
-        const int elapsed = TruncateToInt(GameHelper::GetTimeSpanSecondByNow(RecordUtil::s_start_game_time));
-        const int total = Saved::AddTo(ConstValue::Analysis_TotalGameTime, elapsed);
-        GameApplication::Instance()->ReportCustomEvent(
-            "LevelUp", {{"totalGameTime", total}, {"totalOnLineGameTimes", RecordUtil::OnLineGameTimes}});
-    }
-    RecordUtil::SaveExpAndLevel();
-}
+// The experience of a win waits here from the winning frame until it is granted.
+constexpr const char* kOwedExperience = "owedVictoryExp";
 
 void MarkNewestWin(Animator& slot) {
     slot.Play("getIn");
@@ -66,7 +60,23 @@ bool IsTrackFull() {
 void WinPanel::KeepTheWin() {
     RecordUtil::AddPlayWinRoundTimes();
     Payout::Owe(Payout::kVictoryStrength, EarnedStrength());
+    Saved::AddTo(kOwedExperience, RecordUtil::GetEnemyExp());
     if (IsTrackFull()) OweGift();
+}
+
+void WinPanel::GrantExperience() {
+    SaveStore& store = Engine::Get().store();
+    if (!store.Has(kOwedExperience)) return;
+    const int experience = store.GetInt(kOwedExperience);
+    store.Remove(kOwedExperience);
+    if (RecordUtil::AddExp(experience)) {
+        const int elapsed = TruncateToInt(GameHelper::GetTimeSpanSecondByNow(RecordUtil::s_start_game_time));
+        const int total = Saved::AddTo(ConstValue::Analysis_TotalGameTime, elapsed);
+        GameApplication::Instance()->ReportCustomEvent(
+            "LevelUp", {{"totalGameTime", total}, {"totalOnLineGameTimes", RecordUtil::OnLineGameTimes}});
+    }
+    // In the same commit as the owed entry's removal
+    RecordUtil::SaveExpAndLevel();
 }
 
 void WinPanel::InitUI() {
