@@ -60,16 +60,15 @@ bool IsTrackFull() {
 void WinPanel::KeepTheWin() {
     RecordUtil::AddPlayWinRoundTimes();
     Payout::Owe(Payout::kVictoryStrength, EarnedStrength());
-    Saved::AddTo(kOwedExperience, RecordUtil::GetEnemyExp());
+    Payout::Owe(kOwedExperience, RecordUtil::GetEnemyExp());
     if (IsTrackFull()) OweGift();
 }
 
 void WinPanel::GrantExperience() {
-    SaveStore& store = Engine::Get().store();
-    if (!store.Has(kOwedExperience)) return;
-    const int experience = store.GetInt(kOwedExperience);
-    store.Remove(kOwedExperience);
-    if (RecordUtil::AddExp(experience)) {
+    const std::optional<int> experience = Payout::Owed(kOwedExperience);
+    if (!experience) return;
+    Engine::Get().store().Remove(kOwedExperience);
+    if (RecordUtil::AddExp(*experience)) {
         const int elapsed = TruncateToInt(GameHelper::GetTimeSpanSecondByNow(RecordUtil::s_start_game_time));
         const int total = Saved::AddTo(ConstValue::Analysis_TotalGameTime, elapsed);
         GameApplication::Instance()->ReportCustomEvent(
