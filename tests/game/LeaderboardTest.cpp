@@ -45,6 +45,31 @@ TEST_F(LeaderboardTest, AWinReportsTheNextOpponentsLevelWhenThatIsTheHighestYet)
     EXPECT_EQ(game().store().GetInt("maxKillEnemyLevel"), 8);
 }
 
+TEST_F(LeaderboardTest, AWinAtTheTablesLastOpponentReportsTheLevelThatItStores) {
+    const int rows = std::stoi(InChild([&] {
+        StartEmpty();
+        return std::to_string(EnemyPropertyTemplate::Dic().size());
+    }));
+    // The next opponent lies past the last row in the second case, where every lookup takes that row.
+    ForSeeds(2, [&](int number) {
+        const int beaten = rows - 2 + number, next = beaten + 1;
+        SCOPED_TRACE("a win at level " + std::to_string(beaten));
+        options.store["enemyLevel"] = beaten;
+        options.set["settlePoint"] = "1";
+        StartRally().AimAt(Aim::Perfect);
+        TempDataManager::enemyUseHeadSkinId.clear();
+        SetEnemyGrade(HitResult::Miss);
+        ASSERT_EQ(human().FinishMatch(), Outcome::Won);
+
+        const std::string level = "enemyLevel=" + std::to_string(next) + " ";
+        EXPECT_THAT(TakeReports(), testing::IsSupersetOf({testing::StartsWith("victory " + level),
+                                                          testing::StartsWith("fb_mobile_level_achieved " + level)}));
+        EXPECT_EQ(Stored("enemyLevel"), next);
+        EXPECT_EQ(Stored("maxKillEnemyLevel"), next);
+        EXPECT_THAT(game().host().CallsOf("ReportScoreToLeaderboard"), ElementsAre(Report(next, "EnemyRating")));
+    });
+}
+
 TEST_F(LeaderboardTest, TheOtherReportsNeedTheHostsSupport) {
     options.store["playerLevel"] = 5;
     Start();

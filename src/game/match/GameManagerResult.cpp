@@ -109,7 +109,6 @@ void GameManager::GameWin() {
     if (std::exchange(_isDecided, true)) return;
     RecordUtil::AddContinueMatchWinTimes();
     RecordUtil::CaculateEnemyProperty();
-    WinPanel::KeepTheWin();
     ReportResult(true);
     ClearStage();
     GameAchievement::Instance()->SubmitMaxKillLevel();
@@ -118,6 +117,9 @@ void GameManager::GameWin() {
         RecordUtil::ShopAnimHeadSkinUnlock(TempDataManager::enemyUseHeadSkinId);
         TempDataManager::hasNewHeadUnlock = true;
     }
+    // After the reports: the experience is looked up at a level no higher than the table's last row, and that lookup
+    // keeps the lowered level, which the reports must not see.
+    WinPanel::KeepTheWin();
     ShowResultScene(player->node(), *player, *enemy);
     StartRoutine(OpenResultScreen<WinPanel>("UI/Prefabs/WinPanel", "VictoryBgm"));
 }
