@@ -1,5 +1,6 @@
 // Every row of the skill table, cast by each side and played to each of its endings.
 
+#include "engine/physics/RigidBody.h"
 #include "engine/render/PostVolume.h"
 #include "engine/scene/Scene.h"
 #include "framework/config/TableText.h"
@@ -146,11 +147,19 @@ private:
         const int damage = FullDamage(skill);
         PlayUntil([] { return Points() > 0; }, 10);
         EXPECT_EQ(PointsOf(!_playerTakes), 1);
-        ExpectNothingLeftBehind();
         if (_playerTakes || CanBeTakenWhole(skill)) {
             EXPECT_EQ(HpLost(), skill.forceDamage ? damage : 0);
         }
-        game().StepSeconds(2.5);
+        // A miss is no stroke, so the opponent's time slow lasts until the next one: the serve after the point.
+        if (!_playerTakes && IsOfType(&skill, SkillType::TimeSlow)) {
+            EXPECT_EQ(skills().curSkillTem, &skill);
+            EXPECT_LT(Time::scale(), 1);
+            PlayUntil([] { return !skills().curSkillTem; }, 10);
+            EXPECT_FALSE(match().resetting) << "the slow ended before the serve";
+        } else {
+            ExpectNothingLeftBehind();
+            game().StepSeconds(2.5);
+        }
         EXPECT_EQ(Points(), 1);
         ExpectPlayToGoOn();
     }
@@ -260,17 +269,31 @@ TEST_F(SkillTest, ATimeSlowSlowsAVolleyWhichOutlastsIt) {
     EXPECT_EQ(Points(), 0);
 }
 
-TEST_F(SkillTest, ATakeUnderATimeSlowChargesNothing) {
+TEST_F(SkillTest, ATimeSlowEndsWithItsCastersStrokeWhoseTakeChargesNothing) {
     ForSeeds(2, [&](int number) {
         const bool isPlayer = number == 1;
+        SCOPED_TRACE(isPlayer ? "the player's slow" : "the opponent's slow");
         StartRally();
         // The player's energy stays where it is put.
         const_cast<SkillTemplate&>(SkillTemplate::Dic().at(kTimeSlow)).interval = 0;
         PlayStrokes(2);
         Role& caster = *match().GetRole(isPlayer);
-        Cast(isPlayer, kTimeSlow);
+        const SkillTemplate& slow = Cast(isPlayer, kTimeSlow);
         caster.SetSkillEnergy(50);
-        PlayUntil([] { return !skills().curSkillTem; });
+        const int strokes = Strokes();
+
+        // The player's take puts the touch surface away, and with it the slow. The opponent takes the ball at the end
+        // of its flight and holds it through the hit stop, still slowed.
+        PlayUntil([&] {
+            return isPlayer ? !match().operPanel->active()
+                            : ball().GetIsPlayerHit() && ball().GetFlyPercent() >= 1 && ball().rb->kinematic();
+        });
+        EXPECT_EQ(Strokes(), strokes) << "the take is not yet launched";
+        EXPECT_EQ(skills().curSkillTem, isPlayer ? nullptr : &slow);
+        EXPECT_FLOAT_EQ(Time::scale(), isPlayer ? 1 : StrictFloat(slow.duration));
+
+        PlayUntil([&] { return Strokes() > strokes; });
+        EXPECT_FALSE(skills().curSkillTem);
         EXPECT_EQ(Time::scale(), 1);
         EXPECT_EQ(caster.SkillEnergy(), 50);
     });

@@ -60,8 +60,8 @@ void Role::HitBall(Vec3 targetPos, HitResult result, bool isPlayer) {
         SampleSound2D::PlayEffect("skill01_Catch");
         skills.SkillOver();
     }
-    // A time slow ends with the take, which as one made under it charges nothing.
-    isPlayer ? match.HideOperPanel() : match.CheckStopSkillTimeSlow();
+    // The player's take puts the touch surface away, which ends a time slow; the opponent's lasts until the launch.
+    if (isPlayer) match.HideOperPanel();
 
     const Ball& ball = *match.ball;
     if (match.inForcePerfectBuff) result = HitResult::Perfect;
@@ -76,6 +76,7 @@ void Role::HitBall(Vec3 targetPos, HitResult result, bool isPlayer) {
     if (isPlayer || incoming == HitResult::Good || incoming == HitResult::Perfect) {
         Vibrate(isPlayer || incoming == HitResult::Perfect);
     }
+    // A take made under a time slow charges nothing, even once the slow has ended with it.
     if (!IsOfType(skill, SkillType::TimeSlow)) GainEnergy(result, isPlayer);
 
     _hitLagEndCb = [=, this] { HitSuccess(targetPos, result, isPlayer); };
@@ -94,7 +95,7 @@ void Role::MissBall(const SkillTemplate* skill, bool isPlayer) {
     } else if (!RecordUtil::IsGuideCompleted()) {
         return GuideManager::Instance->OnBallMiss(isPlayer);
     }
-    isPlayer ? match.HideOperPanel() : match.CheckStopSkillTimeSlow();
+    if (isPlayer) match.HideOperPanel();
     isPlayer ? match.LosePoint() : match.WinPoint();
     // A powered ball ends with its miss, whether that hurt or not.
     if (IsOfType(skill, SkillType::Hit)) SkillManager::Instance()->SkillOver();
