@@ -7,8 +7,9 @@ class Player final : public Role {
 public:
     // From the record, with full hit points and no energy.
     void RefreshProperty();
-    // From the record, with full hit points. The figure is left as it stands: a level that an advert grants during a
-    // match counts from the next one.
+    // From the record, with full hit points. The figure is left as it stands, so a level granted during a match raises
+    // its hit points from the next match; attack and critical hit count at once, since each return reads its damage
+    // from the record.
     int GetPower();
 
     void ChooseHitAct() override { ChoosePose(true); }
