@@ -46,6 +46,13 @@ SimulatedPlayer& MatchTest::StartRally() {
     return *_human;
 }
 
+Node& MatchTest::BodyOf(const Role& role) {
+    for (Node* body : role.node().FindBelow("Models")->children()) {
+        if (body->activeSelf()) return *body;
+    }
+    throw std::runtime_error("the figure shows no body");
+}
+
 void MatchTest::EditEnemyRows(const std::function<void(EnemyPropertyTemplate&)>& edit) {
     for (const EnemyPropertyTemplate& row : EnemyPropertyTemplate::Dic()) edit(const_cast<EnemyPropertyTemplate&>(row));
 }

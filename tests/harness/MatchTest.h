@@ -39,6 +39,8 @@ protected:
     static Enemy& enemy() { return *match().enemy; }
     static Ball& ball() { return *match().ball; }
     static SkillManager& skills() { return *SkillManager::Instance(); }
+    // The body that the figure shows, which holds its animator and its hit poses.
+    static Node& BodyOf(const Role& role);
 
     // Rewrites the opponent of every level, so that a test does not depend on the balance of the day.
     static void EditEnemyRows(const std::function<void(EnemyPropertyTemplate&)>& edit);
