@@ -57,6 +57,22 @@ TEST_F(StrokeTest, OnlyAGoodTakeCostsHitPointsAndEachTakeChargesTheSkill) {
     EXPECT_EQ(Lost(player()), enemy().Atk());
 }
 
+TEST_F(StrokeTest, TheServersOwnTakeOfItsServeCostsNoHitPoints) {
+    StartRally().AimAt(Aim::Good);
+    // The player serves first, and after a point that it loses the opponent serves; each takes its serve as Good.
+    for (const bool isPlayer : {true, false}) {
+        const Role& server = *match().GetRole(isPlayer);
+        PlayUntil([] { return match().ball && ball().inServe; });
+        // A served ball has no damage yet; this one is given some, for a take that hurts to lose.
+        ball().damage = 50;
+        const int lost = Lost(server);
+        int& goodStrokes = isPlayer ? TempDataManager::playerGoodTimes : TempDataManager::enemyGoodTimes;
+        PlayUntil([&, before = goodStrokes] { return goodStrokes > before; });
+        EXPECT_EQ(Lost(server), lost) << (isPlayer ? "the player" : "the opponent");
+        human().AimAt(Aim::Miss);
+    }
+}
+
 TEST_F(StrokeTest, TheOpponentsReturnCarriesItsAttackOrForAPerfectItsCriticalHit) {
     StartRally();
     enemy().SetAtk(7);
