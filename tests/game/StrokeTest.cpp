@@ -73,6 +73,22 @@ TEST_F(StrokeTest, TheServersOwnTakeOfItsServeCostsNoHitPoints) {
     }
 }
 
+TEST_F(StrokeTest, AHurtKnocksTheFigureToAndFroAndLeavesItHalfAUnitAway) {
+    StartRally().AimAt(Aim::Good);
+    // Each side's first move is away from the net, and its second one twice as far the other way.
+    for (const auto& [isPlayer, shift] : {std::pair{true, -0.5f}, {false, 0.5f}}) {
+        const Role& taker = *match().GetRole(isPlayer);
+        Vec3 stood = taker.node().position();
+        human().eachFrame = [&] { stood = taker.node().position(); };
+        PlayUntil([&, lost = Lost(taker)] { return Lost(taker) > lost; });
+        human().eachFrame = nullptr;
+        // Both moves, before the next ball sends the figure on.
+        game().StepSeconds(0.35);
+        EXPECT_LT(glm::distance(taker.node().position(), stood + kForward * shift), 1e-3f)
+            << (isPlayer ? "the player" : "the opponent");
+    }
+}
+
 TEST_F(StrokeTest, TheOpponentsReturnCarriesItsAttackOrForAPerfectItsCriticalHit) {
     StartRally();
     enemy().SetAtk(7);
