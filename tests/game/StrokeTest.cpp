@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/judges/HitJudge.h"
@@ -11,6 +12,11 @@ using enum HitResult;
 class StrokeTest : public MatchTest {
 protected:
     static int Lost(const Role& role) { return role.MaxHp() - role.Hp(); }
+    // A swing is the state named like one of the figure's hit poses.
+    static bool Swings(const Role& role) {
+        const Node& body = BodyOf(role);
+        return static_cast<bool>(body.FindChild("HitPosition")->FindChild(body.Get<Animator>()->state()));
+    }
     void TapCourt() const {
         game().Down({540, 900});
         game().Up({540, 900});
@@ -104,10 +110,14 @@ TEST_F(StrokeTest, TheOpponentsReturnCarriesItsAttackOrForAPerfectItsCriticalHit
 TEST_F(StrokeTest, ATakeKillsWhenItCostsAllThatIsLeft) {
     StartRally().AimAt(Aim::Good);
     player().SetHp(enemy().Atk() + 1);
-    PlayStrokes(3);
+    // A Good take swings only when it leaves its taker standing.
+    PlayUntil([] { return player().Hp() == 1; });
+    EXPECT_TRUE(Swings(player()));
+    PlayUntil([] { return Strokes() == 3; });
     EXPECT_EQ(player().Hp(), 1);
     player().SetHp(enemy().Atk());
     PlayUntil([] { return player().isDead; });
+    EXPECT_FALSE(Swings(player())) << "a Good take that kills has no swing";
     EXPECT_EQ(Strokes(), 4);
 
     // Slow motion, the blow at full speed, and slow motion again, each in real seconds.
