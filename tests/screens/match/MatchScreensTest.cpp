@@ -112,6 +112,24 @@ TEST_F(MatchScreensTest, AHurtDropsTheBarAtOnceAndItsTrailFrameByFrame) {
     EXPECT_FALSE(game().Find("DamagePanel"));
 }
 
+TEST_F(MatchScreensTest, ABallThatCarriesNoDamageShowsNoNumberAndCostsNothing) {
+    // A Perfect ball carries the critical hit unchanged.
+    options.set["criAddRatio"] = "1";
+    StartRally().AimAt(Aim::Good);
+    // The opponent takes every ball as Perfect, so that only the player is ever hurt.
+    SetEnemyGrade(HitResult::Perfect);
+    for (const auto& [damage, number] : {std::pair{0, ""}, {1, "-1"}}) {
+        enemy().SetCri(damage);
+        PlayUntil(
+            [before = TempDataManager::enemyPerfectTimes] { return TempDataManager::enemyPerfectTimes > before; });
+        const int hp = player().Hp();
+        PlayUntil([before = TempDataManager::playerGoodTimes] { return TempDataManager::playerGoodTimes > before; });
+        EXPECT_EQ(Panels("DamagePanel").size(), damage == 0 ? 0u : 1u) << damage;
+        EXPECT_EQ(game().Find("DamagePanel") ? game().TextOf("DamagePanel/#0") : "", number);
+        EXPECT_EQ(hp - player().Hp(), damage);
+    }
+}
+
 TEST_F(MatchScreensTest, PointsBreakTheOtherSidesRacketsAtTheScoreShowsEvent) {
     StartMatch();
     const auto showScore = [&](int playerPoints, int enemyPoints) {
