@@ -24,7 +24,8 @@ public:
     // Adds gold or strength to the record, and stores it. It flies to the top bar while `from` exists.
     static void Credit(ItemType currency, int amount, Ref<Node> from);
 
-    // Keeps an amount as owed under one of the keys above, in addition to what is owed there already.
+    // Keeps an amount as owed under its key, one of those above or the victory's experience, in addition to what is
+    // owed there already.
     static void Owe(std::string_view key, int amount);
     static std::optional<int> Owed(std::string_view key);
     // Credits all that a game left owing when it ended, and forgets it.
